@@ -1,0 +1,25 @@
+// Drawing pieces that the instruments share: discs, lit metal rings, screw
+// heads. Each adds the colours it draws with to the picture's palette design.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "picture.h"
+
+namespace art {
+
+using Point = std::pair<double, double>;
+
+void disc(Picture& picture, double cx, double cy, double radius, Rgb colour);
+void polygon(Picture& picture, const std::vector<Point>& corners, Rgb colour);
+
+// A ring of metal lit from the upper left: light on that side, dark on the
+// opposite one.
+void lit_ring(Picture& picture, double cx, double cy, double outer, double inner, Rgb light,
+              Rgb dark);
+
+// A round slotted screw head with a shadowed rim; slot_angle in degrees.
+void screw_head(Picture& picture, double cx, double cy, double radius, double slot_angle);
+
+}  // namespace art

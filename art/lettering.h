@@ -1,0 +1,30 @@
+// Text on the bitmaps, from the outline fonts of Debian's fonts-liberation
+// package, read unhinted so that the same fonts give the same pixels.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "picture.h"
+
+namespace art {
+
+enum class Typeface {
+  sans,         // Liberation Sans
+  sans_bold,    // Liberation Sans Bold
+  narrow_bold,  // Liberation Sans Narrow Bold
+};
+
+// Letters the lines one over the other, gap pixels apart, centred, scaled so
+// that their ink reaches every edge of the box and no pixel outside it. The
+// box's edge pixels are at least partly inked, so a pixel count of the
+// lettering finds exactly the box.
+void letter_in_box(Picture& picture, Typeface face, std::initializer_list<std::string_view> lines,
+                   PixelBox box, Rgb colour, double gap = 0.0);
+
+// Letters text whose ink is centred on (cx, cy), its capitals cap_height
+// pixels tall, turned clockwise by angle degrees about that centre.
+void letter_at(Picture& picture, Typeface face, std::string_view text, double cx, double cy,
+               double cap_height, double angle, Rgb colour);
+
+}  // namespace art
