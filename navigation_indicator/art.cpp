@@ -223,9 +223,9 @@ void draw_nav_flag(Picture& p) {
   const Rgb red{255, 24, 8}, purple{51, 0, 102};
   p.fill_box({0, 0, 12, 38}, red);
   p.palette().add_ramp(red, purple, 14);
-  letter_in_box(p, Typeface::sans_bold, {"N"}, {3, 4, 9, 12}, purple);
-  letter_in_box(p, Typeface::sans_bold, {"A"}, {3, 15, 9, 23}, purple);
-  letter_in_box(p, Typeface::sans_bold, {"V"}, {3, 26, 9, 34}, purple);
+  letter_in_box(p, Typeface::sans_bold, {"N"}, {2, 3, 10, 12}, purple);
+  letter_in_box(p, Typeface::sans_bold, {"A"}, {2, 15, 10, 24}, purple);
+  letter_in_box(p, Typeface::sans_bold, {"V"}, {2, 27, 10, 36}, purple);
 }
 
 constexpr BitmapArt bitmaps[] = {
