@@ -1,0 +1,210 @@
+// The element tree of the navigation indicator, parent first. The face
+// carries the readout and the card; below the card the annunciators and the
+// two bars follow in a chain, each drawn over the one before it.
+//
+// Positions are face pixels (302 x 302, origin top left); offsets are pixels
+// of the element's own bitmap. Every element names `nav_failures`.
+#include "navigation_indicator.h"
+
+namespace {
+
+// Image flags: 0x4000 | 0x0001 on every bitmap element; the sliders add 0x0002.
+constexpr uint32_t kBitmapImage = 0x4001;
+constexpr uint32_t kSliderImage = 0x4003;
+constexpr uint32_t kTextImage = 0x0004;
+
+// Text-drawing flags of the readout: centred (0x01), vertically centred
+// (0x04), single line (0x20).
+constexpr uint32_t kReadoutTextFormat = 0x01 | 0x04 | 0x20;
+
+}  // namespace
+
+// Child lists, each null-terminated.
+constinit ElementHeader* nav_face_children[] = {&course_readout.header, &course_card.header, nullptr};
+constinit ElementHeader* course_card_children[] = {&nav_flag_icon.header, nullptr};
+constinit ElementHeader* nav_flag_icon_children[] = {&bc_lamp_icon.header, nullptr};
+constinit ElementHeader* bc_lamp_icon_children[] = {&gs_flag_icon.header, nullptr};
+constinit ElementHeader* gs_flag_icon_children[] = {&from_icon.header, nullptr};
+constinit ElementHeader* from_icon_children[] = {&to_icon.header, nullptr};
+constinit ElementHeader* to_icon_children[] = {&course_bar.header, nullptr};
+constinit ElementHeader* course_bar_children[] = {&glide_slope_bar.header, nullptr};
+
+// The dial with its dots, index triangles, labels and knob.
+constinit StaticElement nav_face = {
+    .header = {
+        .kind = kStaticElement,
+        .resource_id = 0x1000,
+        .position = {0, 0},
+        .offset = {0, 0},
+        .owner = &nav_header,
+        .child_list = nav_face_children,
+        .failure_list = nav_failures,
+        .image_flags = kBitmapImage,
+    },
+};
+
+// Three green digits in a 60 x 23 box just below the top index.
+constinit StringElement course_readout = {
+    .header = {
+        .kind = kStringElement,
+        .resource_id = kNoResource,
+        .position = {120, 68},
+        .offset = {0, 0},
+        .owner = &nav_header,
+        .child_list = nullptr,
+        .failure_list = nav_failures,
+        .image_flags = kTextImage,
+    },
+    .variables = {{.variable_id = 0x2D}, {.variable_id = 0}, {.variable_id = 0}},  // selected course, degrees
+    .callback = &course_readout_text,
+    .text_buffer = nullptr,  // the host's
+    .width = 60,
+    .height = 23,
+    .text_colour = 0x0000FF00,        // green
+    .background_colour = 0x00000000,  // black
+    .third_colour = 0x005C5C5C,       // grey
+    .font_face = "Arial",
+    .font_weight = 400,  // normal
+    .charset = 1,        // default character set
+    .text_format = kReadoutTextFormat,
+    .char_count = 3,
+};
+
+// The compass card, 256 x 256, turned about its centre at the face's centre.
+constinit NeedleElement course_card = {
+    .header = {
+        .kind = kNeedleElement,
+        .resource_id = 0x2000,
+        .position = {151, 151},
+        .offset = {128, 128},
+        .owner = &nav_header,
+        .child_list = course_card_children,
+        .failure_list = nav_failures,
+        .image_flags = kBitmapImage,
+    },
+    .variable = {.variable_id = 0x2D},  // selected course, degrees
+    .callback = &card_rotation,
+    .reference_point = {150, 52},
+    .scale_table = nullptr,  // the callback's result is the turn in degrees
+    .scale_count = 0,
+    .needle_setting = 1,
+};
+
+// The five annunciators: their own variable names nothing; the callback
+// alone decides the state from the module-level variables.
+constinit IconElement nav_flag_icon = {
+    .header = {
+        .kind = kIconElement,
+        .resource_id = 0x4540,  // state 0 blank, 0x4543 red NAV flag
+        .position = {155, 100},
+        .offset = {0, 0},
+        .owner = &nav_header,
+        .child_list = nav_flag_icon_children,
+        .failure_list = nav_failures,
+        .image_flags = kBitmapImage,
+    },
+    .variable = {.variable_id = 0},
+    .callback = &nav_flag_state,
+    .icon_setting = 1.0,
+    .state_count = 2,
+};
+
+constinit IconElement bc_lamp_icon = {
+    .header = {
+        .kind = kIconElement,
+        .resource_id = 0x4450,  // state 0 lamp lit, 0x4453 lamp dark
+        .position = {90, 170},
+        .offset = {0, 0},
+        .owner = &nav_header,
+        .child_list = bc_lamp_icon_children,
+        .failure_list = nav_failures,
+        .image_flags = kBitmapImage,
+    },
+    .variable = {.variable_id = 0},
+    .callback = &bc_lamp_state,
+    .icon_setting = 1.0,
+    .state_count = 2,
+};
+
+constinit IconElement gs_flag_icon = {
+    .header = {
+        .kind = kIconElement,
+        .resource_id = 0x4320,  // state 0 red GS flag, 0x4323 blank
+        .position = {90, 125},
+        .offset = {0, 0},
+        .owner = &nav_header,
+        .child_list = gs_flag_icon_children,
+        .failure_list = nav_failures,
+        .image_flags = kBitmapImage,
+    },
+    .variable = {.variable_id = 0},
+    .callback = &gs_flag_state,
+    .icon_setting = 1.0,
+    .state_count = 2,
+};
+
+constinit IconElement from_icon = {
+    .header = {
+        .kind = kIconElement,
+        .resource_id = 0x4210,  // state 0 blank, 0x4213 triangle pointing down
+        .position = {175, 180},
+        .offset = {0, 0},
+        .owner = &nav_header,
+        .child_list = from_icon_children,
+        .failure_list = nav_failures,
+        .image_flags = kBitmapImage,
+    },
+    .variable = {.variable_id = 0},
+    .callback = &from_icon_state,
+    .icon_setting = 1.0,
+    .state_count = 2,
+};
+
+constinit IconElement to_icon = {
+    .header = {
+        .kind = kIconElement,
+        .resource_id = 0x4100,  // state 0 blank, 0x4103 triangle pointing up
+        .position = {175, 100},
+        .offset = {0, 0},
+        .owner = &nav_header,
+        .child_list = to_icon_children,
+        .failure_list = nav_failures,
+        .image_flags = kBitmapImage,
+    },
+    .variable = {.variable_id = 0},
+    .callback = &to_icon_state,
+    .icon_setting = 1.0,
+    .state_count = 2,
+};
+
+// The course deviation bar, 5 x 135, moved sideways over the row of dots.
+constinit SliderElement course_bar = {
+    .header = {
+        .kind = kSliderElement,
+        .resource_id = 0x3000,
+        .position = {147, 85},
+        .offset = {10, 10},
+        .owner = &nav_header,
+        .child_list = course_bar_children,
+        .failure_list = nav_failures,
+        .image_flags = kSliderImage,
+    },
+    .x_axis = {.variable = {.variable_id = 0x28}, .callback = nullptr, .scale = 0.5},  // course deviation
+    .y_axis = {.variable = {.variable_id = 0}, .callback = nullptr, .scale = 0.0},
+};
+
+// The glide-slope bar, 135 x 5, moved up and down over the column of dots.
+constinit SliderElement glide_slope_bar = {
+    .header = {
+        .kind = kSliderElement,
+        .resource_id = 0x3100,
+        .position = {85, 148},
+        .offset = {10, 10},
+        .owner = &nav_header,
+        .child_list = nullptr,
+        .failure_list = nav_failures,
+        .image_flags = kSliderImage,
+    },
+    .x_axis = {.variable = {.variable_id = 0}, .callback = nullptr, .scale = 0.0},
+    .y_axis = {.variable = {.variable_id = 0x29}, .callback = nullptr, .scale = 0.5},  // glide-slope deviation
+};
