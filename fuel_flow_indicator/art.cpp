@@ -158,7 +158,7 @@ void draw_scale(Picture& p, const Scale& s) {
 // --- the face (0x00FF) ----------------------------------------------------------------
 
 constexpr double face_centre = 151.0;
-constexpr double ring_inner = 127.0;
+constexpr double ring_inner = 130.0;  // leaves the band wholly on the dial from row 24 to 280
 
 void draw_face(Picture& p) {
   cairo_t* cr = p.cr();
@@ -166,7 +166,7 @@ void draw_face(Picture& p) {
   const Rgb ring_light{196, 156, 160}, ring_dark{70, 46, 52};
   lit_ring(p, face_centre, face_centre, 151.0, ring_inner, ring_light, ring_dark);
   // A second, narrower bevel gives the ring a rolled edge.
-  lit_ring(p, face_centre, face_centre, 139.0, ring_inner, ring_dark, ring_light);
+  lit_ring(p, face_centre, face_centre, 141.0, ring_inner, ring_dark, ring_light);
   disc(p, face_centre, face_centre, ring_inner, dial_colour);
   palette.add_ramp(dial_colour, white, 16);
   palette.add_ramp(dial_colour, green_band, 8);

@@ -1,0 +1,111 @@
+// The engine start panel's bitmaps: the round panel with its lettering in the
+// pixel boxes the mouse areas are laid over, and the lever in its two throws.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "bitmap_file.h"
+
+namespace {
+
+constexpr const char* folder = "engine_start_panel";
+constexpr Colour panel{33, 33, 49};
+constexpr Colour lettering{192, 192, 192};
+
+class PanelFace : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { face = new BitmapFile(read_bitmap(folder, 0x1000)); }
+  static void TearDownTestSuite() { delete face; }
+  static BitmapFile* face;
+};
+BitmapFile* PanelFace::face = nullptr;
+
+TEST_F(PanelFace, RoundPanelSpansItsBoxCornersPureBlack) {
+  const Box panel_box{10, 4, 319, 314};
+  const Box got = ink_box(*face, {0, 0, 326, 316}, pure_black);
+  EXPECT_EQ(got, panel_box) << "expected " << describe(panel_box) << ", got " << describe(got);
+  for (const auto& [x, y] : {std::pair{0, 0}, {326, 0}, {0, 316}, {326, 316}, {30, 30}, {300, 290}})
+    EXPECT_TRUE(face->see_through(x, y)) << "corner pixel " << x << ", " << y;
+  for (int y = 20; y <= 300; y += 10)
+    for (int x = 25; x <= 305; x += 10)
+      if (std::hypot(x + 0.5 - 165, y + 0.5 - 159.5) < 150)
+        ASSERT_FALSE(face->see_through(x, y)) << "panel pixel " << x << ", " << y;
+  EXPECT_EQ(face->at(165, 250), panel) << "the panel is dark blue-grey (33, 33, 49)";
+}
+
+struct Marking {
+  const char* what;
+  Box box;
+};
+
+class PanelLettering : public PanelFace, public testing::WithParamInterface<Marking> {};
+
+TEST_P(PanelLettering, LightGreyInkFillsExactlyItsBox) {
+  const Marking& m = GetParam();
+  const Box window{m.box.x0 - 4, m.box.y0 - 4, m.box.x1 + 4, m.box.y1 + 4};
+  const Box got = ink_box(*face, window, panel);
+  EXPECT_EQ(got, m.box) << m.what << ": expected " << describe(m.box) << ", got " << describe(got);
+  int full = 0;
+  for (int y = m.box.y0; y <= m.box.y1; ++y)
+    for (int x = m.box.x0; x <= m.box.x1; ++x) full += face->at(x, y) == lettering;
+  EXPECT_GE(full, 4) << m.what << " in light grey (192, 192, 192)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLabel, PanelLettering,
+    testing::Values(Marking{"ENGINE", {128, 50, 197, 63}}, Marking{"START title", {131, 72, 193, 85}},
+                    Marking{"LEFT", {70, 113, 117, 126}}, Marking{"RIGHT", {195, 113, 251, 126}},
+                    Marking{"SHUT DOWN left", {44, 135, 82, 160}}, Marking{"START left", {104, 143, 145, 152}},
+                    Marking{"SHUT DOWN right", {171, 135, 209, 160}},
+                    Marking{"START right", {237, 143, 278, 152}}, Marking{"divider", {158, 103, 162, 164}}));
+
+TEST_F(PanelFace, ShutDownIsTwoLines) {
+  for (const Box& label : {Box{44, 135, 82, 160}, Box{171, 135, 209, 160}}) {
+    bool blank_row = false;
+    for (int y = label.y0 + 8; y <= label.y1 - 8; ++y)
+      blank_row |= ink_box(*face, {label.x0, y, label.x1, y}, panel).x0 > label.x1;
+    EXPECT_TRUE(blank_row) << "a gap between SHUT and DOWN in " << describe(label);
+  }
+}
+
+TEST_F(PanelFace, TwoDarkScrewHoles) {
+  for (const auto& [x, y] : {std::pair{54, 175}, {261, 175}}) {
+    const Colour c = face->at(x, y);
+    EXPECT_FALSE(c == pure_black) << x << ", " << y;
+    EXPECT_LT(c.r + c.g + c.b, panel.r + panel.g + panel.b) << "darker than the panel at " << x << ", " << y
+                                                            << ": " << describe(c);
+  }
+}
+
+// --- the lever -----------------------------------------------------------------------
+
+TEST(PanelLever, ThrownRightIsThrownLeftMirrored) {
+  const BitmapFile left = read_bitmap(folder, 0x2000), right = read_bitmap(folder, 0x2003);
+  for (int y = 0; y < 88; ++y)
+    for (int x = 0; x < 80; ++x)
+      ASSERT_EQ(right.at(x, y), left.at(79 - x, y)) << "0x2003 at " << x << ", " << y << " against 0x2000 at "
+                                                    << 79 - x << ", " << y;
+}
+
+TEST(PanelLever, GreyLeverOnPureBlackKnobUpperLeftShaftToLowerRight) {
+  const BitmapFile lever = read_bitmap(folder, 0x2000);
+  for (const auto& [x, y] : {std::pair{0, 0}, {79, 0}, {0, 87}, {79, 87}})
+    EXPECT_TRUE(lever.see_through(x, y)) << "corner " << x << ", " << y;
+  long top_x = 0, top_n = 0, bottom_x = 0, bottom_n = 0;
+  for (int y = 0; y < 88; ++y)
+    for (int x = 0; x < 80; ++x) {
+      if (lever.see_through(x, y)) continue;
+      const Colour c = lever.at(x, y);
+      ASSERT_LE(std::abs(c.r - c.g) + std::abs(c.g - c.b), 24) << "grey at " << x << ", " << y << ": "
+                                                               << describe(c);
+      (y < 30 ? top_x : bottom_x) += x;
+      (y < 30 ? top_n : bottom_n) += 1;
+    }
+  ASSERT_GT(top_n, 0);
+  ASSERT_GT(bottom_n, 0);
+  EXPECT_LT(top_x / top_n, 30) << "knob at the upper left";
+  EXPECT_GT(bottom_x / bottom_n, 45) << "shaft foot at the lower right";
+}
+
+}  // namespace
