@@ -1,0 +1,164 @@
+// The course card's rotation, the course readout's text and the two knob
+// handlers. Every call goes through the ABI guard.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "guarded_test_calls.h"
+#include "navigation_indicator.h"
+#include "recording_host.h"
+
+namespace {
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+class CourseRoutines : public ::testing::Test {
+ protected:
+  void SetUp() override { fail_tests_on_abi_violation(); }
+  void TearDown() override { course_readout.text_buffer = nullptr; }
+  RecordingHost host{ImportTable};
+};
+
+TEST_F(CourseRoutines, CardTurnsBy360MinusTheCourseWithoutWrapping) {
+  struct Case {
+    double course;
+    double turn;
+  };
+  const Case cases[] = {
+      {0.0, 360.0}, {90.0, 270.0}, {180.0, 180.0}, {359.0, 1.0}, {360.0, 0.0},
+      {400.0, -40.0}, {-10.0, 370.0}, {0.5, 359.5}, {720.0, -360.0},
+  };
+  for (const Case& c : cases) {
+    double turn = abi_call("card_rotation", &card_rotation, c.course);
+    EXPECT_EQ(turn, c.turn) << "course " << c.course << ": expected " << c.turn << ", got " << turn;
+  }
+}
+
+// The readout's text for every kind of f64: whole degrees toward zero, as
+// "%03d"; NaN, infinities and values beyond 64 bits read 000.
+TEST_F(CourseRoutines, ReadoutTextForEveryF64) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double denormal = std::numeric_limits<double>::denorm_min();
+  const double two_to_63 = std::ldexp(1.0, 63);
+  struct Case {
+    const char* name;
+    double course;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"0", 0.0, "000"},
+      {"-0.0", -0.0, "000"},
+      {"5", 5.0, "005"},
+      {"90", 90.0, "090"},
+      {"359", 359.0, "359"},
+      {"359.7", 359.7, "359"},
+      {"359.9", 359.9, "359"},
+      {"-0.6", -0.6, "000"},
+      {"-5", -5.0, "-05"},
+      {"-45.9", -45.9, "-45"},
+      {"-123", -123.0, "-123"},
+      {"1000", 1000.0, "1000"},
+      {"denormal", denormal, "000"},
+      {"negative denormal", -denormal, "000"},
+      {"largest 32-bit signed", 2147483647.0, "2147483647"},
+      {"smallest 32-bit signed", -2147483648.0, "-2147483648"},
+      {"2^31 wraps to the smallest", 2147483648.0, "-2147483648"},
+      {"2^32 - 1 wraps to -1", 4294967295.0, "-01"},
+      {"2^32 + 7 wraps to 7", 4294967303.0, "007"},
+      {"largest below 2^63", two_to_63 - 1024.0, "-1024"},
+      {"-2^63", -two_to_63, "000"},
+      {"2^63, beyond 64 bits", two_to_63, "000"},
+      {"DBL_MAX", DBL_MAX, "000"},
+      {"-DBL_MAX", -DBL_MAX, "000"},
+      {"+infinity", inf, "000"},
+      {"-infinity", -inf, "000"},
+      {"NaN", nan, "000"},
+  };
+  char buffer[64];
+  course_readout.text_buffer = buffer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::memset(buffer, '#', sizeof buffer);
+    double result = abi_call("course_readout_text", &course_readout_text, c.course);
+    EXPECT_TRUE(same_bits(result, c.course)) << "returns its argument: expected " << c.course << ", got " << result;
+    ASSERT_NE(std::memchr(buffer, '\0', sizeof buffer), nullptr) << "no NUL written";
+    EXPECT_STREQ(buffer, c.text);
+    size_t written = std::strlen(buffer) + 1;
+    for (size_t i = written; i < sizeof buffer; ++i)
+      ASSERT_EQ(buffer[i], '#') << "byte " << i << " past the text's NUL was written";
+  }
+}
+
+// The longest texts fit a buffer of exactly 12 bytes (AddressSanitizer
+// guards its end on the native build), and nothing past byte 12 is written.
+TEST_F(CourseRoutines, ReadoutWritesAtMostTwelveBytes) {
+  for (double course : {-2147483648.0, 2147483647.0, 2147483648.0, -1e9, 999.0}) {
+    SCOPED_TRACE(::testing::Message() << "course " << course);
+    auto exact = std::make_unique<char[]>(12);
+    course_readout.text_buffer = exact.get();
+    abi_call("course_readout_text", &course_readout_text, course);
+    EXPECT_LE(std::strlen(exact.get()), 11u);
+
+    char fenced[32];
+    std::memset(fenced, '#', sizeof fenced);
+    course_readout.text_buffer = fenced;
+    abi_call("course_readout_text", &course_readout_text, course);
+    EXPECT_STREQ(fenced, exact.get()) << "same text into any buffer";
+    for (size_t i = 12; i < sizeof fenced; ++i) ASSERT_EQ(fenced[i], '#') << "byte " << i << " written";
+  }
+}
+
+// A null text_buffer is not written through; the course is still returned.
+// The buffer is read afresh at every call.
+TEST_F(CourseRoutines, ReadoutFollowsTheHostsBufferPointer) {
+  course_readout.text_buffer = nullptr;
+  for (double course : {0.0, 359.9, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+    double result = abi_call("course_readout_text", &course_readout_text, course);
+    EXPECT_TRUE(same_bits(result, course)) << "null buffer: expected " << course << ", got " << result;
+  }
+
+  char first[16] = "untouched";
+  char second[16] = "untouched";
+  course_readout.text_buffer = first;
+  abi_call("course_readout_text", &course_readout_text, 42.0);
+  course_readout.text_buffer = second;
+  abi_call("course_readout_text", &course_readout_text, 7.0);
+  EXPECT_STREQ(first, "042");
+  EXPECT_STREQ(second, "007");
+}
+
+TEST_F(CourseRoutines, EachKnobHalfSendsItsOneEvent) {
+  using Handler = uint32_t(GAUGE_CALL*)(uint32_t, uint32_t);
+  struct Case {
+    const char* name;
+    Handler handler;
+    uint32_t event;
+  };
+  const Case cases[] = {
+      {"course_knob_left", &course_knob_left, 0x1007E},
+      {"course_knob_right", &course_knob_right, 0x1007F},
+  };
+  struct Arguments {
+    uint32_t first, second, send_event_result;
+  };
+  const Arguments arguments[] = {{0, 0, 0}, {1, 2, 1}, {0xFFFFFFFF, 0x12345678, 0xDEADBEEF}};
+  for (const Case& c : cases) {
+    for (const Arguments& a : arguments) {
+      SCOPED_TRACE(::testing::Message() << c.name << "(" << a.first << ", " << a.second << ")");
+      host.calls.clear();
+      host.results[kSlotSendEvent] = a.send_event_result;
+      uint32_t result = abi_call(c.name, c.handler, a.first, a.second);
+      EXPECT_EQ(result, 0u) << "expected 0, got " << result;
+      const std::vector<ServiceCall> expected{{kSlotSendEvent, {c.event, 1}}};
+      EXPECT_EQ(host.calls, expected) << "expected:\n" << describe(expected) << "got:\n" << describe(host.calls);
+    }
+  }
+}
+
+}  // namespace
