@@ -5,7 +5,9 @@
 // reserved field or in a field the host fills is caught too.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -201,16 +203,21 @@ TEST_F(StartPanelRecords, SwitchesAreTwoStateIconsOnTheirEnginesVariables) {
 }
 
 // Both switches name the routine that reads the integer in the variable: 1
-// shows START, 0 SHUT DOWN.
+// shows START, 0 SHUT DOWN, and any other integer counts as on.
 TEST_F(StartPanelRecords, SwitchCallbacksGiveTheLeverState) {
+  struct StateCase {
+    int32_t integer;
+    double state;
+  };
+  const StateCase states[] = {{0, 0.0}, {1, 1.0}, {2, 1.0}, {-1, 1.0}, {INT32_MIN, 1.0}, {INT32_MAX, 1.0}};
   for (const SwitchCase& c : kSwitches) {
     SCOPED_TRACE(c.name);
     const IconElement& e = face_child(c.child);
-    for (int32_t integer : {0, 1}) {
+    for (const StateCase& s : states) {
       ModuleVariable v{.variable_id = c.variable_id};
-      std::memcpy(v.value, &integer, 4);
+      std::memcpy(v.value, &s.integer, 4);
       double got = abi_call("switch callback", e.callback, &v);
-      EXPECT_EQ(got, integer == 1 ? 1.0 : 0.0) << "integer " << integer << ": got " << got;
+      EXPECT_EQ(got, s.state) << "integer " << s.integer << ": expected " << s.state << ", got " << got;
     }
   }
 }
