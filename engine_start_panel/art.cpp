@@ -13,6 +13,11 @@ namespace {
 constexpr Rgb panel{33, 33, 49};      // dark blue-grey
 constexpr Rgb lettering{192, 192, 192};
 
+// The lever: a bat-handle toggle, a hex nut at the bottom centre that stays
+// put when the lever is thrown, the shaft rising to a ball knob at the upper
+// left (for 0x2000).
+constexpr double nut_x = 40.0, nut_y = 70.0, knob_x = 16.0, knob_y = 17.0;
+
 // --- the face (0x1000) ------------------------------------------------------
 // The panel spans pixels x 10 to 319 and y 4 to 314: an ellipse so close to a
 // circle (radii 155 and 155.5) that it reads as one.
@@ -81,12 +86,18 @@ void draw_panel_face(Picture& p) {
 
   screw_hole(p, 54.5, 175.5);
   screw_hole(p, 261.5, 175.5);
+
+  // The mounting bezel under each lever's nut (the icons stand at (67, 174)
+  // and (177, 174)).
+  for (double cx : {67.0 + nut_x, 177.0 + nut_x}) {
+    const double cy = 174.0 + nut_y;
+    disc(p, cx + 1.0, cy + 1.5, 23.0, Rgb{18, 18, 28});
+    lit_ring(p, cx, cy, 22.0, 15.0, Rgb{150, 150, 170}, Rgb{40, 40, 56});
+    disc(p, cx, cy, 15.0, Rgb{22, 22, 32});
+  }
 }
 
 // --- the lever (0x2000, mirrored for 0x2003) ------------------------------------
-// A bat-handle toggle: a hex nut at the lower right, the shaft rising to a
-// ball knob at the upper left.
-constexpr double nut_x = 57.0, nut_y = 68.0, knob_x = 19.0, knob_y = 19.0;
 
 void draw_lever_thrown_left(Picture& p) {
   cairo_t* cr = p.cr();

@@ -77,6 +77,19 @@ void draw_nav_face(Picture& p) {
   cairo_set_line_width(cr, 1.0);
   cairo_stroke(cr);
   palette.add(Rgb{40, 44, 58});
+  // The card turns just above the dial and casts a soft shadow past its edge.
+  cairo_new_path(cr);
+  cairo_arc(cr, face_centre + 0.5, face_centre + 0.5, 134.0, 0, 2 * std::numbers::pi);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, face_centre + 0.5, face_centre + 0.5, 126.0, 2 * std::numbers::pi, 0);
+  cairo_pattern_t* shadow = cairo_pattern_create_radial(face_centre + 1.5, face_centre + 2.0, 127.0,
+                                                        face_centre + 0.5, face_centre + 0.5, 134.0);
+  cairo_pattern_add_color_stop_rgba(shadow, 0, 2 / 255.0, 3 / 255.0, 6 / 255.0, 0.9);
+  cairo_pattern_add_color_stop_rgba(shadow, 1, 2 / 255.0, 3 / 255.0, 6 / 255.0, 0.0);
+  cairo_set_source(cr, shadow);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shadow);
+  palette.add_ramp(Rgb{4, 5, 8}, dial_colour, 6);
 
   screw_head(p, 13.5, 13.5, 9.0, 35);
   screw_head(p, 288.5, 13.5, 9.0, 120);

@@ -105,7 +105,7 @@ TEST(PanelLever, GreyLeverOnPureBlackKnobUpperLeftShaftToLowerRight) {
   ASSERT_GT(top_n, 0);
   ASSERT_GT(bottom_n, 0);
   EXPECT_LT(top_x / top_n, 30) << "knob at the upper left";
-  EXPECT_GT(bottom_x / bottom_n, 45) << "shaft foot at the lower right";
+  EXPECT_GT(bottom_x / bottom_n, top_x / top_n + 10) << "shaft running down to the right";
 }
 
 }  // namespace
