@@ -2,12 +2,13 @@
 #   MODULE <file name without .gau>      e.g. ZEPT_NAVDIAL
 #   SOURCES <records and routines>...
 #   RESOURCES <resource script>          bitmaps and version resource
-#   ART <folder under GAUGE_ART_DIR>     where the script's bitmaps lie
-#   [IMPORTS <system libraries>...])     e.g. user32
+#   [ART <folder under GAUGE_ART_DIR>]   where the script's bitmaps lie
+#   [IMPORTS <system libraries>...]      e.g. user32
+#   [TEST_ONLY])                         not a deliverable: kept out of dist/
 #
 # Makes <target>, a static library of the gauge's code with the frame, for
 # test programs of both builds; on the Windows build also <target>_module,
-# the deliverable <MODULE>.gau, written to dist/.
+# <MODULE>.gau, written to dist/ (deliverables) or build/<tree>/test-modules.
 #
 # A module is self-contained: no C runtime, no compiler runtime DLL, entry
 # routine named directly, exactly the two exports of its .def, subsystem and
@@ -16,7 +17,7 @@ set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules 
 set(GAUGE_ART_DIR "" CACHE PATH "Bitmaps written by the art generator (tools build)")
 
 function(add_gauge target)
-  cmake_parse_arguments(G "" "MODULE;RESOURCES;ART" "SOURCES;IMPORTS" ${ARGN})
+  cmake_parse_arguments(G "TEST_ONLY" "MODULE;RESOURCES;ART" "SOURCES;IMPORTS" ${ARGN})
   add_library(${target} STATIC ${G_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC gauge_frame PRIVATE gauge_code_flags)
@@ -24,8 +25,18 @@ function(add_gauge target)
   if(NOT GAUGE_TARGET STREQUAL "windows")
     return()
   endif()
-  if(NOT EXISTS "${GAUGE_ART_DIR}/${G_ART}")
-    message(FATAL_ERROR "${G_MODULE}: no bitmaps in ${GAUGE_ART_DIR}/${G_ART}; build the tools preset first")
+  set(art_dir "")
+  set(output_dir ${GAUGE_DIST_DIR})
+  if(G_ART)
+    set(art_dir ${GAUGE_ART_DIR}/${G_ART})
+    if(NOT EXISTS "${art_dir}")
+      message(FATAL_ERROR "${G_MODULE}: no bitmaps in ${art_dir}; build the tools preset first")
+    endif()
+    set_source_files_properties(${G_RESOURCES} PROPERTIES
+      OBJECT_DEPENDS ${GAUGE_ART_DIR}/contact_sheet.png)
+  endif()
+  if(G_TEST_ONLY)
+    set(output_dir ${CMAKE_BINARY_DIR}/test-modules)
   endif()
 
   set(def ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.def)
@@ -37,14 +48,12 @@ EXPORTS
 ")
   set(module ${target}_module)
   add_library(${module} SHARED ${G_SOURCES} ${G_RESOURCES} ${def})
-  target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${GAUGE_ART_DIR}/${G_ART})
+  target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${art_dir})
   target_link_libraries(${module} PRIVATE gauge_frame gauge_code_flags)
-  set_source_files_properties(${G_RESOURCES} PROPERTIES
-    OBJECT_DEPENDS ${GAUGE_ART_DIR}/contact_sheet.png)
   set_target_properties(${module} PROPERTIES
     OUTPUT_NAME ${G_MODULE} PREFIX "" SUFFIX ".gau"
-    LIBRARY_OUTPUT_DIRECTORY ${GAUGE_DIST_DIR}
-    RUNTIME_OUTPUT_DIRECTORY ${GAUGE_DIST_DIR}
+    LIBRARY_OUTPUT_DIRECTORY ${output_dir}
+    RUNTIME_OUTPUT_DIRECTORY ${output_dir}
     ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     LINKER_LANGUAGE CXX)
   list(TRANSFORM G_IMPORTS PREPEND "-l")
@@ -57,5 +66,15 @@ EXPORTS
     -Wl,--disable-runtime-pseudo-reloc
     -Wl,--disable-auto-import)
   target_link_libraries(${module} PRIVATE ${G_IMPORTS} gcc)
-  set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${module})
+  set(import_dlls "")
+  foreach(library ${G_IMPORTS})
+    string(REGEX REPLACE "^-l" "" library ${library})
+    string(TOUPPER ${library} library)
+    list(APPEND import_dlls ${library}.dll)
+  endforeach()
+  set_target_properties(${module} PROPERTIES
+    GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}")
+  if(NOT G_TEST_ONLY)
+    set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${module})
+  endif()
 endfunction()

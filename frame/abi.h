@@ -12,5 +12,9 @@
 #error "gauge modules and their hosts are 32-bit x86 programs"
 #endif
 
+// A test defines these empty first to show that the layout checks catch
+// records laid out without the packing.
+#ifndef GAUGE_RECORDS_BEGIN
 #define GAUGE_RECORDS_BEGIN _Pragma("pack(push, 4)")
 #define GAUGE_RECORDS_END _Pragma("pack(pop)")
+#endif

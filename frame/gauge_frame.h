@@ -5,7 +5,9 @@
 //   extern GaugeHeader nav_header;
 //   constexpr GaugeWiring nav_wiring{.header = &nav_header, ...};
 //   constinit GaugeHeader nav_header = gauge_header<nav_wiring>("ZEPT_NAVDIAL", 57);
-//   extern "C" constinit ModuleLinkage Linkage = module_linkage(&nav_header, ...);
+//   extern "C" {
+//   constinit ModuleLinkage Linkage = module_linkage(&nav_header, ...);
+//   }
 //
 // The callbacks do no work of their own: each forwards to the host's service
 // with the gauge's root, so that the host walks the element tree itself.

@@ -38,8 +38,9 @@ constexpr GaugeWiring test_wiring = {
 
 constinit GaugeHeader test_gauge_header = gauge_header<test_wiring>("TEST_GAUGE", 42);
 
-extern "C" constinit ModuleLinkage Linkage =
-    module_linkage(&test_gauge_header, ModuleRoutines::shared);
+extern "C" {
+constinit ModuleLinkage Linkage = module_linkage(&test_gauge_header, ModuleRoutines::shared);
+}
 
 constinit StaticElement plain_face = {
     .header = {
