@@ -1,0 +1,242 @@
+#include "element_host.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "abi_guard.h"
+#include "needle_direction.h"
+
+ElementHost::ElementHost(const ModuleImage& image, const GaugeGraph& gauge, SimulatorModel& model,
+                         BitmapSource& bitmaps, TextPainter& text)
+    : image_(image), gauge_(gauge), model_(model), bitmaps_(bitmaps), text_(text), states_(gauge.elements.size()) {}
+
+void ElementHost::require_root(ElementHeader* root, const char* service) const {
+  if (root != gauge_.elements[0].element)
+    throw HostError(std::string(service) + " was called with " + hex(reinterpret_cast<uintptr_t>(root)) +
+                    ", not the root " + hex(reinterpret_cast<uintptr_t>(gauge_.elements[0].element)) + " of gauge \"" +
+                    gauge_.name + "\"");
+}
+
+void ElementHost::require_installed(const char* service) const {
+  if (!installed_) throw HostError(std::string(service) + " was called before install_elements");
+}
+
+const Picture& ElementHost::load(uint32_t resource_id) {
+  auto it = pictures_.find(resource_id);
+  if (it == pictures_.end()) it = pictures_.emplace(resource_id, bitmaps_.load(resource_id)).first;
+  return it->second;
+}
+
+const Picture& ElementHost::picture(uint32_t resource_id) const {
+  auto it = pictures_.find(resource_id);
+  if (it == pictures_.end()) throw HostError("bitmap " + hex(resource_id) + " was never loaded");
+  return it->second;
+}
+
+uint32_t ElementHost::query(ElementHeader* root) {
+  require_root(root, "query_elements");
+  return 0;
+}
+
+void ElementHost::install(ElementHeader* root, uint32_t) {
+  require_root(root, "install_elements");
+  for (const ElementNode& node : gauge_.elements) {
+    ElementHeader* e = node.element;
+    switch (e->kind) {
+      case kStaticElement: {
+        const Picture& p = load(e->resource_id);
+        host_images_.push_back(std::make_unique<HostImage>(HostImage{e->resource_id, p.width, p.height}));
+        reinterpret_cast<StaticElement*>(e)->host_image = host_images_.back().get();
+        break;
+      }
+      case kNeedleElement:
+      case kSliderElement:
+        load(e->resource_id);
+        break;
+      case kIconElement: {
+        auto* icon = reinterpret_cast<IconElement*>(e);
+        const Picture& first = load(e->resource_id);
+        for (uint32_t s = 1; s < icon->state_count; ++s) {
+          const Picture& p = load(e->resource_id + 3 * s);
+          if (p.width != first.width || p.height != first.height)
+            throw HostError(element_label(e) + ": bitmap " + hex(e->resource_id + 3 * s) + " of state " +
+                            std::to_string(s) + " is not the size of bitmap " + hex(e->resource_id) + " of state 0");
+        }
+        break;
+      }
+      case kStringElement: {
+        text_buffers_.push_back(std::make_unique<char[]>(kTextBufferSize));
+        reinterpret_cast<StringElement*>(e)->text_buffer = text_buffers_.back().get();
+        break;
+      }
+    }
+  }
+  const Picture& face = picture(gauge_.root()->header.resource_id);
+  frame_ = std::make_unique<Canvas>(face.width, face.height);
+  states_.assign(gauge_.elements.size(), ElementState{});
+  installed_ = true;
+}
+
+void ElementHost::initialize(ElementHeader* root) {
+  require_root(root, "initialize_elements");
+  require_installed("initialize_elements");
+}
+
+// Refreshes the record from the model when it names a variable.
+static void refresh(const SimulatorModel& model, ModuleVariable& variable) {
+  if (variable.variable_id != 0) model.fill(variable);
+}
+
+void ElementHost::update_element(ElementHeader* e, ElementState& state) {
+  const std::string label = element_label(e);
+  switch (e->kind) {
+    case kNeedleElement: {
+      auto* needle = reinterpret_cast<NeedleElement*>(e);
+      refresh(model_, needle->variable);
+      double value = read_variable(needle->variable);
+      state.shown = needle->callback ? abi_call((label + " callback").c_str(), needle->callback, value) : value;
+      break;
+    }
+    case kIconElement: {
+      auto* icon = reinterpret_cast<IconElement*>(e);
+      refresh(model_, icon->variable);
+      state.shown = icon->callback ? abi_call((label + " callback").c_str(), icon->callback, &icon->variable)
+                                   : read_variable(icon->variable);
+      break;
+    }
+    case kStringElement: {
+      auto* string = reinterpret_cast<StringElement*>(e);
+      for (ModuleVariable& v : string->variables) refresh(model_, v);
+      if (string->callback) {
+        char* buffer = string->text_buffer;
+        abi_call((label + " callback").c_str(), string->callback, read_variable(string->variables[0]));
+        // The callback writes where the host pointed it; keep the text ended.
+        buffer[kTextBufferSize - 1] = 0;
+      }
+      break;
+    }
+    case kSliderElement: {
+      auto* slider = reinterpret_cast<SliderElement*>(e);
+      refresh(model_, slider->x_axis.variable);
+      refresh(model_, slider->y_axis.variable);
+      auto movement = [](const SliderAxis& axis) {
+        if (axis.variable.variable_id == 0) return 0.0;
+        double pixels = read_variable(axis.variable) * axis.scale;
+        return std::isfinite(pixels) ? std::fmax(-1e6, std::fmin(1e6, pixels)) : 0.0;
+      };
+      state.slide_x = movement(slider->x_axis);
+      state.slide_y = movement(slider->y_axis);
+      break;
+    }
+  }
+}
+
+void ElementHost::update(ElementHeader* root) {
+  require_root(root, "update_elements");
+  require_installed("update_elements");
+  for (size_t i = 0; i < gauge_.elements.size(); ++i) update_element(gauge_.elements[i].element, states_[i]);
+}
+
+void ElementHost::generate(ElementHeader* root, uint32_t) {
+  require_root(root, "generate_elements");
+  require_installed("generate_elements");
+}
+
+// The state an icon shows: whole part of the value, held within its states.
+static uint32_t icon_state(double value, uint32_t state_count) {
+  if (!(value >= 1)) return 0;
+  double whole = std::floor(value);
+  return whole >= state_count - 1 ? state_count - 1 : static_cast<uint32_t>(whole);
+}
+
+void ElementHost::draw_element(Canvas& canvas, ElementHeader* e, const ElementState& state) {
+  switch (e->kind) {
+    case kStaticElement:
+      draw_picture(canvas, picture(e->resource_id), e->position.x, e->position.y);
+      break;
+    case kNeedleElement: {
+      auto* needle = reinterpret_cast<NeedleElement*>(e);
+      double turn = needle_turn_degrees(e->position, needle->scale_table, needle->scale_count, state.shown);
+      draw_turned_picture(canvas, picture(e->resource_id), e->offset.x, e->offset.y, e->position.x, e->position.y,
+                          turn);
+      break;
+    }
+    case kSliderElement:
+      draw_picture(canvas, picture(e->resource_id), e->position.x + static_cast<int32_t>(std::lround(state.slide_x)),
+                   e->position.y + static_cast<int32_t>(std::lround(state.slide_y)));
+      break;
+    case kIconElement: {
+      auto* icon = reinterpret_cast<IconElement*>(e);
+      uint32_t s = icon_state(state.shown, icon->state_count);
+      draw_picture(canvas, picture(e->resource_id + 3 * s), e->position.x, e->position.y);
+      break;
+    }
+    case kStringElement: {
+      auto* string = reinterpret_cast<StringElement*>(e);
+      text_.paint(canvas, *string, string->text_buffer ? string->text_buffer : "");
+      break;
+    }
+  }
+}
+
+void ElementHost::plot(ElementHeader* root) {
+  require_root(root, "plot_elements");
+  require_installed("plot_elements");
+  frame_ = std::make_unique<Canvas>(frame_->width, frame_->height);
+  for (size_t i = 0; i < gauge_.elements.size(); ++i) draw_element(*frame_, gauge_.elements[i].element, states_[i]);
+}
+
+void ElementHost::kill(ElementHeader* root) {
+  require_root(root, "kill_elements");
+  require_installed("kill_elements");
+  installed_ = false;
+}
+
+void ElementHost::install_mouse_list(MouseArea* list, GaugeHeader* header, void* image_size) {
+  if (header != gauge_.header)
+    throw HostError("install_mouse_list was called with header " + hex(reinterpret_cast<uintptr_t>(header)) +
+                    ", not that of gauge \"" + gauge_.name + "\"");
+  require_installed("install_mouse_list");
+  auto* root_image = static_cast<HostImage*>(gauge_.root()->host_image);
+  if (image_size != reinterpret_cast<uint8_t*>(root_image) + 4)
+    throw HostError("install_mouse_list was given the size address " + hex(reinterpret_cast<uintptr_t>(image_size)) +
+                    ", not 4 bytes into the root's host image " + hex(reinterpret_cast<uintptr_t>(root_image)));
+  image_.require(list, sizeof(MouseArea), "mouse list");
+  mouse_tree_ = parse_mouse_list(image_, list, root_image->width, root_image->height);
+  mouse_list_ = list;
+}
+
+void ElementHost::register_mouse_list(MouseArea* list, GaugeHeader* header) {
+  if (list != mouse_list_ || header != gauge_.header)
+    throw HostError("register_mouse_list was called with a list or header that install_mouse_list was not given");
+}
+
+void ElementHost::unregister_mouse_list(MouseArea* list, GaugeHeader* header) {
+  if (list != mouse_list_ || header != gauge_.header)
+    throw HostError("unregister_mouse_list was called with a list or header that install_mouse_list was not given");
+  mouse_tree_.reset();
+  mouse_list_ = nullptr;
+}
+
+void ElementHost::refresh_variable(ModuleVariable* variable, const char* service) {
+  image_.require(variable, sizeof(ModuleVariable), std::string(service) + " variable");
+  model_.fill(*variable);
+}
+
+void ElementHost::click(int32_t x, int32_t y) {
+  if (!mouse_tree_) throw HostError("click: the gauge has no mouse list installed");
+  auto hit = innermost_at(*mouse_tree_, x, y);
+  if (!hit) return;
+  const MouseArea* area = mouse_tree_->nodes[*hit].area;
+  if (area->kind == kMouseEventArea) {
+    model_.send_event(area->event_id, 0);
+  } else if (area->handler) {
+    std::string what = "mouse handler of the region at " + hex(reinterpret_cast<uintptr_t>(area));
+    abi_call(what.c_str(), area->handler, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+  }
+}
+
+PointerInfo ElementHost::pointer_at(int32_t x, int32_t y) const {
+  if (!mouse_tree_) throw HostError("the gauge has no mouse list installed");
+  return pointer_info_at(*mouse_tree_, x, y);
+}

@@ -1,0 +1,46 @@
+#include "module_image.h"
+
+#include <utility>
+
+ModuleImage::ModuleImage(uintptr_t base, size_t size, std::vector<ImageSection> sections)
+    : base_(base), size_(size), sections_(std::move(sections)) {}
+
+bool ModuleImage::holds(const void* address, size_t length) const {
+  auto a = reinterpret_cast<uintptr_t>(address);
+  return a >= base_ && a - base_ <= size_ && length <= size_ - (a - base_);
+}
+
+bool ModuleImage::holds_routine(const void* routine) const {
+  auto a = reinterpret_cast<uintptr_t>(routine);
+  for (const ImageSection& s : sections_)
+    if (s.executable && a >= s.begin && a < s.end) return true;
+  return false;
+}
+
+static std::string where(const void* address) { return hex(reinterpret_cast<uintptr_t>(address)); }
+
+void ModuleImage::require(const void* address, size_t length, const std::string& what) const {
+  if (!address) throw HostError(what + " is a null pointer");
+  if (!holds(address, length))
+    throw HostError(what + " at " + where(address) + " (" + std::to_string(length) +
+                    " bytes) lies outside the module image " + hex(base_) + ".." +
+                    hex(base_ + size_));
+}
+
+void ModuleImage::require_routine(const void* routine, const std::string& what) const {
+  if (!routine) throw HostError(what + " is a null pointer");
+  if (!holds_routine(routine))
+    throw HostError(what + " at " + where(routine) +
+                    " does not lie in an executable section of the module image");
+}
+
+std::string ModuleImage::c_string(const char* text, size_t longest, const std::string& what) const {
+  require(text, 1, what);
+  std::string s;
+  for (const char* p = text;; ++p) {
+    if (!holds(p, 1)) throw HostError(what + " runs past the end of the module image without a NUL");
+    if (*p == 0) return s;
+    if (s.size() == longest) throw HostError(what + " is longer than " + std::to_string(longest) + " characters");
+    s.push_back(*p);
+  }
+}
