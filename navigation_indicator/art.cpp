@@ -204,7 +204,7 @@ void draw_gs_blank(Picture& p) {
   p.palette().add(Rgb{32, 32, 41});
 }
 
-constexpr double lamp_x = 15.0, lamp_y = 11.0, lamp_radius = 10.8;
+constexpr double lamp_x = 15.0, lamp_y = 11.0, lamp_radius = 10.6;
 
 void draw_lamp_lit(Picture& p) {
   const Rgb glow{255, 96, 72}, bright{238, 24, 12}, rim{128, 8, 4};
@@ -214,13 +214,15 @@ void draw_lamp_lit(Picture& p) {
   cairo_pattern_t* pat = cairo_pattern_create_radial(lamp_x - 2.5, lamp_y - 2.5, 0.5, lamp_x, lamp_y, lamp_radius);
   cairo_pattern_add_color_stop_rgb(pat, 0, glow.r / 255.0, glow.g / 255.0, glow.b / 255.0);
   cairo_pattern_add_color_stop_rgb(pat, 0.45, bright.r / 255.0, bright.g / 255.0, bright.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 0.8, bright.r / 255.0, bright.g / 255.0, bright.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 1, rim.r / 255.0, rim.g / 255.0, rim.b / 255.0);
+  cairo_pattern_add_color_stop_rgb(pat, 0.68, bright.r / 255.0, bright.g / 255.0, bright.b / 255.0);
+  cairo_pattern_add_color_stop_rgb(pat, 0.8, rim.r / 255.0, rim.g / 255.0, rim.b / 255.0);
+  cairo_pattern_add_color_stop_rgb(pat, 1, 96 / 255.0, 6 / 255.0, 3 / 255.0);
   cairo_set_source(cr, pat);
   cairo_fill(cr);
   cairo_pattern_destroy(pat);
   p.palette().add_ramp(glow, bright, 10);
   p.palette().add_ramp(bright, rim, 12);
+  p.palette().add_ramp(rim, Rgb{96, 6, 3}, 4);
 }
 
 void draw_lamp_dark(Picture& p) { disc(p, lamp_x, lamp_y, lamp_radius, Rgb{51, 0, 0}); }
