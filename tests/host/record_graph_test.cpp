@@ -1,0 +1,82 @@
+#include "record_graph.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "fake_module.h"
+
+TEST(RecordGraph, ReadsAWellFormedModuleInDrawingOrder) {
+  auto m = std::make_unique<FakeModule>();
+  ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
+  ASSERT_EQ(graph.gauges.size(), 1u);
+  const GaugeGraph& g = graph.gauges[0];
+  EXPECT_EQ(g.name, "FAKE");
+  ASSERT_EQ(g.elements.size(), 3u);
+  EXPECT_EQ(g.elements[0].element, &m->face.header);
+  EXPECT_EQ(g.elements[1].element, &m->needle.header);
+  EXPECT_EQ(g.elements[2].element, &m->icon.header);
+  EXPECT_EQ(g.elements[2].parent, 0) << "the icon's parent is the face";
+  EXPECT_EQ(graph.services_entry, &m->imports[0]);
+}
+
+struct BrokenCase {
+  const char* name;
+  std::function<void(FakeModule&)> spoil;
+  const char* message;  // a part of the HostError's text
+};
+
+class RecordGraphRejects : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(RecordGraphRejects, WithAClearMessage) {
+  auto m = std::make_unique<FakeModule>();
+  GetParam().spoil(*m);
+  try {
+    validate_module(m->image(), &m->linkage, m->imports);
+    FAIL() << "expected a HostError containing \"" << GetParam().message << "\", got none";
+  } catch (const HostError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos)
+        << "expected a message containing \"" << GetParam().message << "\", got \"" << e.what() << "\"";
+  }
+}
+
+static ElementHeader* outside() { return reinterpret_cast<ElementHeader*>(0x10); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordGraphRejects,
+    testing::Values(
+        BrokenCase{"linkage_id", [](FakeModule& m) { m.linkage.identifier = 7; }, "identifier 0x7"},
+        BrokenCase{"no_services_entry", [](FakeModule& m) { m.imports[0].id = 3; }, "no entry with id 0x0F"},
+        BrokenCase{"no_gauge", [](FakeModule& m) { m.linkage.gauges[0] = nullptr; }, "lists no gauge"},
+        BrokenCase{"header_version", [](FakeModule& m) { m.header.version = 1; }, "version 0x1"},
+        BrokenCase{"routine_in_data", [](FakeModule& m) { m.header.gauge_update = reinterpret_cast<GaugeRoutine>(m.name); },
+                   "gauge_update at"},
+        BrokenCase{"name_outside", [](FakeModule& m) { m.header.name = reinterpret_cast<const char*>(0x20); },
+                   "lies outside the module image"},
+        BrokenCase{"root_outside", [](FakeModule& m) { m.element_list[0] = outside(); }, "outside the module image"},
+        BrokenCase{"root_not_static", [](FakeModule& m) { m.element_list[0] = &m.needle.header; m.face_children[0] = nullptr; },
+                   "is not a StaticElement"},
+        BrokenCase{"unknown_kind", [](FakeModule& m) { m.needle.header.kind = 9; }, "is not an element kind"},
+        BrokenCase{"looping_children", [](FakeModule& m) {
+                     m.icon.header.child_list = m.icon_children;
+                     m.icon_children[0] = &m.face.header;
+                   }, "reached twice"},
+        BrokenCase{"shared_child", [](FakeModule& m) {
+                     m.needle.header.child_list = m.icon_children;
+                     m.icon_children[0] = &m.icon.header;
+                   }, "reached twice"},
+        BrokenCase{"empty_child_list", [](FakeModule& m) {
+                     m.icon.header.child_list = m.icon_children;
+                   }, "empty child list"},
+        BrokenCase{"unended_failure_list", [](FakeModule& m) {
+                     m.icon.header.failure_list = reinterpret_cast<FailureEntry*>(m.tail);
+                     std::memset(m.tail, 0xFF, sizeof m.tail);
+                   }, "without its all-zero end entry"},
+        BrokenCase{"scale_table_outside", [](FakeModule& m) { m.needle.scale_count = 1000; }, "scale table at"},
+        BrokenCase{"count_without_table", [](FakeModule& m) { m.needle.scale_table = nullptr; }, "but no scale table"},
+        BrokenCase{"icon_states", [](FakeModule& m) { m.icon.state_count = 0; }, "state_count 0"},
+        BrokenCase{"icon_callback_outside", [](FakeModule& m) {
+                     m.icon.callback = reinterpret_cast<VariableCallback>(0x30);
+                   }, "does not lie in an executable section"}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
