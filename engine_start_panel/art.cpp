@@ -40,7 +40,7 @@ void screw_hole(Picture& p, double cx, double cy) {
 
 void draw_panel_face(Picture& p) {
   cairo_t* cr = p.cr();
-  const Rgb rim_light{118, 118, 150}, rim_dark{18, 18, 28};
+  const Rgb rim_light{136, 136, 166}, rim_dark{60, 60, 84};  // lighter than the panel all round
   cairo_new_path(cr);
   ellipse_path(cr, 0);
   cairo_pattern_t* pat = cairo_pattern_create_linear(panel_cx - 110, panel_cy - 110, panel_cx + 110, panel_cy + 110);
@@ -53,8 +53,8 @@ void draw_panel_face(Picture& p) {
   cairo_new_path(cr);
   ellipse_path(cr, rim_width - 1.0);
   pat = cairo_pattern_create_linear(panel_cx - 110, panel_cy - 110, panel_cx + 110, panel_cy + 110);
-  cairo_pattern_add_color_stop_rgb(pat, 0, 14 / 255.0, 14 / 255.0, 22 / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 1, 84 / 255.0, 84 / 255.0, 110 / 255.0);
+  cairo_pattern_add_color_stop_rgb(pat, 0, 20 / 255.0, 20 / 255.0, 30 / 255.0);
+  cairo_pattern_add_color_stop_rgb(pat, 1, 96 / 255.0, 96 / 255.0, 124 / 255.0);
   cairo_set_source(cr, pat);
   cairo_fill(cr);
   cairo_pattern_destroy(pat);
@@ -64,7 +64,7 @@ void draw_panel_face(Picture& p) {
   cairo_fill(cr);
   p.palette().add(panel);
   p.palette().add_ramp(rim_light, rim_dark, 20);
-  p.palette().add_ramp(Rgb{14, 14, 22}, Rgb{84, 84, 110}, 10);
+  p.palette().add_ramp(Rgb{20, 20, 30}, Rgb{96, 96, 124}, 10);
   p.palette().add_ramp(panel, lettering, 16);
 
   letter_in_box(p, Typeface::sans_bold, {"ENGINE"}, {128, 50, 197, 63}, lettering);

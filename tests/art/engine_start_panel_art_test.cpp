@@ -27,10 +27,13 @@ TEST_F(PanelFace, RoundPanelSpansItsBoxCornersPureBlack) {
   EXPECT_EQ(got, panel_box) << "expected " << describe(panel_box) << ", got " << describe(got);
   for (const auto& [x, y] : {std::pair{0, 0}, {326, 0}, {0, 316}, {326, 316}, {30, 30}, {300, 290}})
     EXPECT_TRUE(face->see_through(x, y)) << "corner pixel " << x << ", " << y;
-  for (int y = 20; y <= 300; y += 10)
-    for (int x = 25; x <= 305; x += 10)
-      if (std::hypot(x + 0.5 - 165, y + 0.5 - 159.5) < 150)
-        ASSERT_FALSE(face->see_through(x, y)) << "panel pixel " << x << ", " << y;
+  // Inside the panel's outline everything is drawn; outside it nothing is.
+  for (int y = 0; y < 317; ++y)
+    for (int x = 0; x < 327; ++x) {
+      const double d = std::hypot((x + 0.5 - 165) / 155, (y + 0.5 - 159.5) / 155.5);
+      if (d < 0.995) ASSERT_FALSE(face->see_through(x, y)) << "panel pixel " << x << ", " << y;
+      if (d > 1.005) ASSERT_TRUE(face->see_through(x, y)) << "surround pixel " << x << ", " << y;
+    }
   EXPECT_EQ(face->at(165, 250), panel) << "the panel is dark blue-grey (33, 33, 49)";
 }
 

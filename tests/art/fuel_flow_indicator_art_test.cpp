@@ -38,8 +38,17 @@ TEST_F(FuelFace, RingReachesTheEdgesCornersPureBlack) {
     EXPECT_FALSE(face->see_through(x, y)) << "ring at the edge " << x << ", " << y;
   for (const auto& [x, y] : {std::pair{0, 0}, {301, 0}, {0, 301}, {301, 301}, {40, 2}, {2, 260}})
     EXPECT_TRUE(face->see_through(x, y)) << "corner pixel " << x << ", " << y;
-  for (const auto& [x, y] : {std::pair{12, 12}, {289, 12}, {12, 289}, {289, 289}})
-    EXPECT_FALSE(face->see_through(x, y)) << "screw in the corner at " << x << ", " << y;
+  const std::pair<double, double> screws[] = {{12.5, 12.5}, {289.5, 12.5}, {12.5, 289.5}, {289.5, 289.5}};
+  for (const auto& [x, y] : screws)
+    EXPECT_FALSE(face->see_through(static_cast<int>(x), static_cast<int>(y))) << "screw at " << x << ", " << y;
+  for (int y = 0; y < 302; ++y)
+    for (int x = 0; x < 302; ++x) {
+      const double d = std::hypot(x + 0.5 - 151, y + 0.5 - 151);
+      bool on_screw = false;
+      for (const auto& [sx, sy] : screws) on_screw |= std::hypot(x + 0.5 - sx, y + 0.5 - sy) < 9;
+      if (d <= 150) ASSERT_FALSE(face->see_through(x, y)) << "ring or dial pixel " << x << ", " << y;
+      if (d >= 151.5 && !on_screw) ASSERT_TRUE(face->see_through(x, y)) << "corner pixel " << x << ", " << y;
+    }
 }
 
 TEST_F(FuelFace, NearBlackBandDownTheMiddle) {
