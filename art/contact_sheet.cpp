@@ -59,10 +59,8 @@ void write_contact_sheet(const std::filesystem::path& path, const std::vector<Sh
     const SheetEntry& e = entries[i];
     if (gauge == nullptr || std::string(gauge) != e.gauge) {
       gauge = e.gauge;
-      std::string title = e.gauge;
-      double width_guess = title.size() * 7.0;
-      letter_at(sheet, Typeface::sans_bold, title, headings[heading].x + width_guess / 2,
-                headings[heading].y + 8, 11, 0, ink);
+      letter_at(sheet, Typeface::sans_bold, e.gauge, headings[heading].x, headings[heading].y + 8, 11, 0, ink,
+                0.0);
       ++heading;
     }
     sheet.paste(*e.image, places[i].x, places[i].y);

@@ -2,6 +2,7 @@
 // OUT_DIR/<gauge folder>/<resource number, 4 lower-case hex digits>.bmp and
 // OUT_DIR/contact_sheet.png. The same sources and fonts give the same bytes.
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <vector>
@@ -19,8 +20,7 @@ int main(int argc, char** argv) {
   }
   try {
     const fs::path out = argv[1];
-    std::vector<art::IndexedImage> images;
-    images.reserve(32);
+    std::deque<art::IndexedImage> images;  // the sheet points into it: push_back keeps them in place
     std::vector<art::SheetEntry> sheet;
     for (const art::GaugeArt* gauge : art::all_gauge_art) {
       fs::create_directories(out / gauge->folder);

@@ -120,16 +120,17 @@ void letter_in_box(Picture& picture, Typeface face, std::initializer_list<std::s
 }
 
 void letter_at(Picture& picture, Typeface face, std::string_view text, double cx, double cy,
-               double cap_height, double angle, Rgb colour) {
+               double cap_height, double angle, Rgb colour, double anchor_x) {
   cairo_t* cr = picture.cr();
   cairo_save(cr);
+  Outline capital = outline(cr, face, "H");
+  cairo_path_destroy(capital.path);
   Outline o = outline(cr, face, text);
-  // Capital height of the Liberation faces: 0.729 em (1409 of 2048 units).
-  const double scale = cap_height / (0.729 * design_size);
+  const double scale = cap_height / (capital.y1 - capital.y0);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle * std::numbers::pi / 180.0);
   cairo_scale(cr, scale, scale);
-  cairo_translate(cr, -(o.x0 + o.x1) / 2, -(o.y0 + o.y1) / 2);
+  cairo_translate(cr, -(o.x0 + (o.x1 - o.x0) * anchor_x), -(o.y0 + o.y1) / 2);
   cairo_new_path(cr);
   cairo_append_path(cr, o.path);
   picture.set_colour(colour);

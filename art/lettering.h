@@ -22,9 +22,10 @@ enum class Typeface {
 void letter_in_box(Picture& picture, Typeface face, std::initializer_list<std::string_view> lines,
                    PixelBox box, Rgb colour, double gap = 0.0);
 
-// Letters text whose ink is centred on (cx, cy), its capitals cap_height
-// pixels tall, turned clockwise by angle degrees about that centre.
+// Letters text with its capitals cap_height pixels tall, its ink centred on
+// cy and placed across cx by anchor_x (0.5: centred, 0: starting at cx),
+// turned clockwise by angle degrees about (cx, cy).
 void letter_at(Picture& picture, Typeface face, std::string_view text, double cx, double cy,
-               double cap_height, double angle, Rgb colour);
+               double cap_height, double angle, Rgb colour, double anchor_x = 0.5);
 
 }  // namespace art
