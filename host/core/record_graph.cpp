@@ -36,6 +36,7 @@ void check_optional_routine(const ModuleImage& image, const void* routine, const
 
 void check_failure_list(const ModuleImage& image, const FailureEntry* list, const std::string& what) {
   if (!list) return;
+  image.require(list, sizeof *list, what);
   for (size_t i = 0;; ++i) {
     if (i > kMostListEntries) throw HostError(what + " has more than " + std::to_string(kMostListEntries) + " entries");
     const FailureEntry* entry = list + i;
@@ -164,7 +165,7 @@ ModuleGraph validate_module(const ModuleImage& image, void* linkage_export, void
   image.require_routine(reinterpret_cast<void*>(linkage->module_deinit), "Linkage module_deinit");
   module.linkage = linkage;
 
-  auto* imports = static_cast<ImportEntry*>(import_export);
+  auto* imports = image.record(static_cast<ImportEntry*>(import_export), "ImportTable");
   for (size_t i = 0;; ++i) {
     if (i > kMostListEntries) throw HostError("ImportTable has more than " + std::to_string(kMostListEntries) + " entries");
     ImportEntry* entry = imports + i;

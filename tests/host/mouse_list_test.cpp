@@ -25,7 +25,8 @@ MouseTree parse(const std::vector<MouseArea>& list) {
 }  // namespace
 
 TEST(MouseList, OutermostRegionOfNoSizeSpansTheFace) {
-  MouseTree tree = parse({region(0, 0, 0, 0, -1, 0xA031), end_region, end_list});
+  std::vector<MouseArea> list = {region(0, 0, 0, 0, -1, 0xA031), end_region, end_list};
+  MouseTree tree = parse(list);
   ASSERT_EQ(tree.nodes.size(), 1u);
   EXPECT_EQ(tree.nodes[0].width, 100);
   EXPECT_EQ(tree.nodes[0].height, 80);

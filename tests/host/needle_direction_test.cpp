@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(NeedleDirection, WithoutATableTheValueIsTheTurn) {
   for (double value : {0.0, 90.0, 270.5, -45.0})
     EXPECT_DOUBLE_EQ(needle_turn_degrees({10, 10}, nullptr, 0, value), value) << "value " << value;

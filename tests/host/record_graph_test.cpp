@@ -70,8 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                      m.icon.header.child_list = m.icon_children;
                    }, "empty child list"},
         BrokenCase{"unended_failure_list", [](FakeModule& m) {
-                     m.icon.header.failure_list = reinterpret_cast<FailureEntry*>(m.tail);
-                     std::memset(m.tail, 0xFF, sizeof m.tail);
+                     // Non-zero entries from here to the last byte of the image.
+                     m.icon.header.failure_list = reinterpret_cast<FailureEntry*>(&m.mouse[7]);
+                     std::memset(&m.mouse[7], 0xFF, sizeof m.mouse[7] + sizeof m.tail);
                    }, "without its all-zero end entry"},
         BrokenCase{"scale_table_outside", [](FakeModule& m) { m.needle.scale_count = 1000; }, "scale table at"},
         BrokenCase{"count_without_table", [](FakeModule& m) { m.needle.scale_table = nullptr; }, "but no scale table"},

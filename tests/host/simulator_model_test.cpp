@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 TEST(SimulatorModel, EventsActOnTheirVariables) {
   struct Case {
     double course_before;
