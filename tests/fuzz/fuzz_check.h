@@ -1,0 +1,33 @@
+// Property checks inside a fuzz target. A failed check prints what was
+// expected and what the routine gave, then aborts, so that libFuzzer stops
+// and keeps the input that broke the property.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+[[noreturn]] inline void fuzz_failure(const std::string& what) {
+  std::fprintf(stderr, "property broken: %s\n", what.c_str());
+  std::abort();
+}
+
+inline std::string f64_text(double value) {
+  uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g (0x%016llx)", value, static_cast<unsigned long long>(bits));
+  return text;
+}
+
+inline bool same_f64_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+inline void expect_f64(const char* what, double expected, double got) {
+  if (!same_f64_bits(expected, got))
+    fuzz_failure(std::string(what) + ": expected " + f64_text(expected) + ", got " + f64_text(got));
+}
+
+inline void expect_unchanged(const char* call, const std::string& change) {
+  if (!change.empty()) fuzz_failure(std::string(call) + " wrote outside its record: " + change);
+}
