@@ -24,7 +24,9 @@ TEST(ColourReduction, DrawnBlackBecomesAnOpaqueColourAndUndrawnStaysPureBlack) {
     EXPECT_FALSE(image.at(x, 0) == (Rgb{0, 0, 0})) << "drawn pixel " << x << " became pure black";
   }
   EXPECT_EQ(image.indices[3], 0) << "undrawn pixel";
-  for (int x = 1; x < 4; ++x) EXPECT_EQ(image.indices[4 + x], 0) << "undrawn pixel " << x << " of row 1";
+  for (int x = 1; x < 4; ++x) {
+    EXPECT_EQ(image.indices[4 + x], 0) << "undrawn pixel " << x << " of row 1";
+  }
 }
 
 TEST(ColourReduction, EdgeAgainstSeeThroughIsHardWithoutDarkFringe) {
@@ -33,8 +35,12 @@ TEST(ColourReduction, EdgeAgainstSeeThroughIsHardWithoutDarkFringe) {
   p.set_colour(Rgb{250, 250, 250});
   cairo_fill(p.cr());
   const art::IndexedImage image = art::quantise(p);
-  for (int x = 0; x < 4; ++x) EXPECT_EQ(image.at(x, 0), (Rgb{250, 250, 250})) << "pixel " << x;
-  for (int x = 4; x < 8; ++x) EXPECT_EQ(image.indices[x], 0) << "pixel " << x;
+  for (int x = 0; x < 4; ++x) {
+    EXPECT_EQ(image.at(x, 0), (Rgb{250, 250, 250})) << "pixel " << x;
+  }
+  for (int x = 4; x < 8; ++x) {
+    EXPECT_EQ(image.indices[x], 0) << "pixel " << x;
+  }
 }
 
 TEST(ColourReduction, DesignedColoursSurviveExactlyBesideManyOthers) {
@@ -48,7 +54,9 @@ TEST(ColourReduction, DesignedColoursSurviveExactlyBesideManyOthers) {
   EXPECT_EQ(image.at(5, 5), named);
   for (int i = 1; i < 256; ++i)
     if (image.palette[i] == (Rgb{0, 0, 0}))
-      for (uint8_t index : image.indices) ASSERT_NE(index, i) << "a used entry " << i << " is pure black";
+      for (uint8_t index : image.indices) {
+        ASSERT_NE(index, i) << "a used entry " << i << " is pure black";
+      }
 }
 
 TEST(ColourReduction, ReservedBlackCannotBeDesigned) {

@@ -31,8 +31,12 @@ TEST_F(PanelFace, RoundPanelSpansItsBoxCornersPureBlack) {
   for (int y = 0; y < 317; ++y)
     for (int x = 0; x < 327; ++x) {
       const double d = std::hypot((x + 0.5 - 165) / 155, (y + 0.5 - 159.5) / 155.5);
-      if (d < 0.995) ASSERT_FALSE(face->see_through(x, y)) << "panel pixel " << x << ", " << y;
-      if (d > 1.005) ASSERT_TRUE(face->see_through(x, y)) << "surround pixel " << x << ", " << y;
+      if (d < 0.995) {
+        ASSERT_FALSE(face->see_through(x, y)) << "panel pixel " << x << ", " << y;
+      }
+      if (d > 1.005) {
+        ASSERT_TRUE(face->see_through(x, y)) << "surround pixel " << x << ", " << y;
+      }
     }
   EXPECT_EQ(face->at(165, 250), panel) << "the panel is dark blue-grey (33, 33, 49)";
 }

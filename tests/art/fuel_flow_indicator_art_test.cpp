@@ -46,14 +46,20 @@ TEST_F(FuelFace, RingReachesTheEdgesCornersPureBlack) {
       const double d = std::hypot(x + 0.5 - 151, y + 0.5 - 151);
       bool on_screw = false;
       for (const auto& [sx, sy] : screws) on_screw |= std::hypot(x + 0.5 - sx, y + 0.5 - sy) < 9;
-      if (d <= 150) ASSERT_FALSE(face->see_through(x, y)) << "ring or dial pixel " << x << ", " << y;
-      if (d >= 151.5 && !on_screw) ASSERT_TRUE(face->see_through(x, y)) << "corner pixel " << x << ", " << y;
+      if (d <= 150) {
+        ASSERT_FALSE(face->see_through(x, y)) << "ring or dial pixel " << x << ", " << y;
+      }
+      if (d >= 151.5 && !on_screw) {
+        ASSERT_TRUE(face->see_through(x, y)) << "corner pixel " << x << ", " << y;
+      }
     }
 }
 
 TEST_F(FuelFace, NearBlackBandDownTheMiddle) {
   for (int y : {24, 60, 240, 280})
-    for (int x = 132; x <= 161; ++x) ASSERT_EQ(face->at(x, y), band) << x << ", " << y;
+    for (int x = 132; x <= 161; ++x) {
+      ASSERT_EQ(face->at(x, y), band) << x << ", " << y;
+    }
   for (int y : {60, 240}) {
     EXPECT_FALSE(face->at(131, y) == band) << "left of the band, row " << y;
     EXPECT_FALSE(face->at(162, y) == band) << "right of the band, row " << y;
@@ -138,10 +144,11 @@ TEST_F(FuelFace, GreenBandOutsideTheTicksFromZeroToFifteenOnly) {
 TEST_F(FuelFace, CoverRepeatsTheFaceWhereverItIsDrawn) {
   for (int y = 0; y < 257; ++y)
     for (int x = 0; x < 89; ++x)
-      if (!cover->see_through(x, y))
+      if (!cover->see_through(x, y)) {
         ASSERT_EQ(cover->at(x, y), face->at(cover_x + x, cover_y + y))
             << "cover " << x << ", " << y << ": " << describe(cover->at(x, y)) << " against face "
             << describe(face->at(cover_x + x, cover_y + y));
+      }
 }
 
 TEST_F(FuelFace, CoverIsTheBandWideningIntoTheOval) {
@@ -149,13 +156,21 @@ TEST_F(FuelFace, CoverIsTheBandWideningIntoTheOval) {
     const Box row = ink_box(*cover, {0, y, 88, y}, pure_black);
     ASSERT_LE(row.x0, 29) << "band on row " << y << ": " << describe(row);
     ASSERT_GE(row.x1, 58) << "band on row " << y << ": " << describe(row);
-    for (int x = row.x0; x <= row.x1; ++x) ASSERT_FALSE(cover->see_through(x, y)) << "hole at " << x << ", " << y;
-    if (y < 82 || y > 176) EXPECT_EQ(row, (Box{29, y, 58, y})) << "only the band on row " << y;
-    if (y >= 122 && y <= 137) EXPECT_EQ(row, (Box{0, y, 88, y})) << "full width on row " << y;
+    for (int x = row.x0; x <= row.x1; ++x) {
+      ASSERT_FALSE(cover->see_through(x, y)) << "hole at " << x << ", " << y;
+    }
+    if (y < 82 || y > 176) {
+      EXPECT_EQ(row, (Box{29, y, 58, y})) << "only the band on row " << y;
+    }
+    if (y >= 122 && y <= 137) {
+      EXPECT_EQ(row, (Box{0, y, 88, y})) << "full width on row " << y;
+    }
   }
   for (int y = 0; y < 257; y += 8)
     for (int x = 29; x <= 58; ++x)
-      if (y < 100 || y > 160) ASSERT_EQ(cover->at(x, y), band) << x << ", " << y;
+      if (y < 100 || y > 160) {
+        ASSERT_EQ(cover->at(x, y), band) << x << ", " << y;
+      }
   // Both pivots lie under the oval.
   EXPECT_FALSE(cover->see_through(132 - cover_x, 152 - cover_y));
   EXPECT_FALSE(cover->see_through(166 - cover_x, 152 - cover_y));
@@ -170,13 +185,21 @@ TEST(FuelNeedle, WhiteOnPureBlackWithItsExactOutline) {
     for (int y = 0; y < 13; ++y) {
       const bool inside = y >= column.y0 && y <= column.y1;
       ASSERT_EQ(needle.see_through(x, y), !inside) << x << ", " << y;
-      if (inside) ASSERT_TRUE(whitish(needle.at(x, y))) << describe(needle.at(x, y)) << " at " << x << ", " << y;
+      if (inside) {
+        ASSERT_TRUE(whitish(needle.at(x, y))) << describe(needle.at(x, y)) << " at " << x << ", " << y;
+      }
       ASSERT_EQ(needle.at(x, y), needle.at(x, 12 - y)) << "mirror of " << x << ", " << y;
     }
     const int half = column.y1 - 6;
-    if (x <= 6) EXPECT_EQ(half, x) << "widening from the point at column 0";
-    if (x >= 6 && x <= 11) EXPECT_EQ(half, 6) << "full 13 rows at column " << x;
-    if (x > 11) EXPECT_LE(half, 6 - (x - 11) / 11) << "tapering at column " << x;
+    if (x <= 6) {
+      EXPECT_EQ(half, x) << "widening from the point at column 0";
+    }
+    if (x >= 6 && x <= 11) {
+      EXPECT_EQ(half, 6) << "full 13 rows at column " << x;
+    }
+    if (x > 11) {
+      EXPECT_LE(half, 6 - (x - 11) / 11) << "tapering at column " << x;
+    }
   }
   EXPECT_EQ(ink_box(needle, {77, 0, 77, 12}, pure_black), (Box{77, 6, 77, 6})) << "one-pixel tip";
   int last = 7;

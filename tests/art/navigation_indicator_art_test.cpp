@@ -41,16 +41,21 @@ TEST_F(NavFace, DialIsDrawnAndItsSurroundIsPureBlackOutsideScrewsAndKnob) {
       const double d = centre_distance(x, y, 150.5, 150.5);
       bool near_part = false;
       for (const Disc& p : drawn_outside_dial) near_part |= centre_distance(x, y, p.x, p.y) <= p.r;
-      if (d <= 148.0) ASSERT_FALSE(face->see_through(x, y)) << "dial pixel " << x << ", " << y;
-      if (d >= 150.0 && !near_part)
+      if (d <= 148.0) {
+        ASSERT_FALSE(face->see_through(x, y)) << "dial pixel " << x << ", " << y;
+      }
+      if (d >= 150.0 && !near_part) {
         ASSERT_EQ(face->at(x, y), pure_black) << "surround pixel " << x << ", " << y << " got "
                                               << describe(face->at(x, y));
+      }
     }
 }
 
 TEST_F(NavFace, ScrewHeadsInThreeCorners) {
   const int screws[][2] = {{13, 13}, {288, 13}, {288, 288}};
-  for (const auto& s : screws) EXPECT_FALSE(face->see_through(s[0], s[1])) << s[0] << ", " << s[1];
+  for (const auto& s : screws) {
+    EXPECT_FALSE(face->see_through(s[0], s[1])) << s[0] << ", " << s[1];
+  }
 }
 
 TEST_F(NavFace, DotsFiveAcrossCentredOnTheRowAndTheColumn) {
@@ -91,7 +96,9 @@ TEST_P(NavIndex, RowOfTheIndexTriangles) {
   const Box got = ink_box(*face, {130, row.y, 170, row.y}, dial);
   EXPECT_EQ(got.x0, row.x0) << "row " << row.y << ": got " << describe(got);
   EXPECT_EQ(got.x1, row.x1) << "row " << row.y << ": got " << describe(got);
-  if (row.x1 - row.x0 >= 4) EXPECT_TRUE(yellow(face->at(150, row.y))) << describe(face->at(150, row.y));
+  if (row.x1 - row.x0 >= 4) {
+    EXPECT_TRUE(yellow(face->at(150, row.y))) << describe(face->at(150, row.y));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(TopApexAndBase, NavIndex,
@@ -162,9 +169,12 @@ TEST_F(NavCard, PureBlackInsideRadius92AndInTheCornersRingBetween) {
   for (int y = 0; y < 256; ++y)
     for (int x = 0; x < 256; ++x) {
       const double d = centre_distance(x, y, 128, 128);
-      if (d <= 91.5 || d >= 128.5)
+      if (d <= 91.5 || d >= 128.5) {
         ASSERT_TRUE(card->see_through(x, y)) << x << ", " << y << " got " << describe(card->at(x, y));
-      if (d >= 92.5 && d <= 127.5) ASSERT_FALSE(card->see_through(x, y)) << "ring pixel " << x << ", " << y;
+      }
+      if (d >= 92.5 && d <= 127.5) {
+        ASSERT_FALSE(card->see_through(x, y)) << "ring pixel " << x << ", " << y;
+      }
     }
 }
 
@@ -260,7 +270,9 @@ TEST_P(NavTriangle, WhiteTriangleOnPureBlackBaseAlongItsEdgeRow) {
       if (c == white) x0 = std::min(x0, x), x1 = std::max(x1, x);
     }
     ASSERT_LE(x0, x1) << "row " << y << " has no white";
-    for (int x = x0; x <= x1; ++x) ASSERT_EQ(b.at(x, y), white) << "gap in row " << y;
+    for (int x = x0; x <= x1; ++x) {
+      ASSERT_EQ(b.at(x, y), white) << "gap in row " << y;
+    }
     EXPECT_EQ(x0 + x1, 30) << "row " << y << " centred on column 15";
     EXPECT_GE(x1 - x0 + 1, last_width) << "row " << y << " widens toward the base";
     last_width = x1 - x0 + 1;
@@ -274,8 +286,12 @@ INSTANTIATE_TEST_SUITE_P(ToAndFrom, NavTriangle,
 TEST(NavIcons, GsFlagRedWithDarkLetters) {
   const BitmapFile b = read_bitmap(folder, 0x4320);
   const Colour red{255, 0, 0};
-  for (int x = 0; x < 28; ++x) EXPECT_EQ(b.at(x, 0), red) << "top edge " << x;
-  for (int y = 0; y < 15; ++y) EXPECT_EQ(b.at(0, y), red) << "left edge " << y;
+  for (int x = 0; x < 28; ++x) {
+    EXPECT_EQ(b.at(x, 0), red) << "top edge " << x;
+  }
+  for (int y = 0; y < 15; ++y) {
+    EXPECT_EQ(b.at(0, y), red) << "left edge " << y;
+  }
   const Box letters = ink_box(b, {0, 0, 27, 14}, red);
   EXPECT_EQ(letters, (Box{7, 3, 20, 11})) << "got " << describe(letters);
   int dark = 0;
@@ -296,7 +312,9 @@ TEST(NavIcons, NavFlagRedWithPurpleLettersStacked) {
     EXPECT_GE(purple_pixels, 3) << "letter at " << describe(l);
   }
   for (int y : {0, 1, 2, 13, 14, 25, 26, 37, 38})
-    for (int x = 0; x < 13; ++x) EXPECT_EQ(b.at(x, y), red) << x << ", " << y;
+    for (int x = 0; x < 13; ++x) {
+      EXPECT_EQ(b.at(x, y), red) << x << ", " << y;
+    }
 }
 
 TEST(NavIcons, LampLitAndDarkAreTheSameDiscOnPureBlack) {
@@ -304,8 +322,12 @@ TEST(NavIcons, LampLitAndDarkAreTheSameDiscOnPureBlack) {
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 30; ++x) {
       ASSERT_EQ(lit.see_through(x, y), dark.see_through(x, y)) << x << ", " << y;
-      if (!dark.see_through(x, y)) ASSERT_EQ(dark.at(x, y), (Colour{51, 0, 0})) << x << ", " << y;
-      if (!lit.see_through(x, y)) ASSERT_TRUE(lit.at(x, y).r > lit.at(x, y).g + 40) << "red at " << x << ", " << y;
+      if (!dark.see_through(x, y)) {
+        ASSERT_EQ(dark.at(x, y), (Colour{51, 0, 0})) << x << ", " << y;
+      }
+      if (!lit.see_through(x, y)) {
+        ASSERT_TRUE(lit.at(x, y).r > lit.at(x, y).g + 40) << "red at " << x << ", " << y;
+      }
     }
   for (const auto& corner : {Box{0, 0, 0, 0}, Box{29, 0, 29, 0}, Box{0, 21, 0, 21}, Box{29, 21, 29, 21}})
     EXPECT_TRUE(lit.see_through(corner.x0, corner.y0)) << describe(corner);

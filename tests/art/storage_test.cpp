@@ -43,8 +43,12 @@ TEST_P(BitmapStorage, HeadersSizeAndPaddingAreAsTheHostReadsThem) {
   EXPECT_EQ(b.pixel_offset, 14u + 40u + 1024u);
   EXPECT_EQ(b.file_size, b.pixel_offset + stride * s.height);
   EXPECT_EQ(b.bytes_read, b.file_size);
-  for (int i = 0; i < 256; ++i) EXPECT_EQ(b.palette_reserved[i], 0) << "colour table entry " << i;
-  for (uint8_t pad : b.padding) EXPECT_EQ(pad, 0) << "row padding";
+  for (int i = 0; i < 256; ++i) {
+    EXPECT_EQ(b.palette_reserved[i], 0) << "colour table entry " << i;
+  }
+  for (uint8_t pad : b.padding) {
+    EXPECT_EQ(pad, 0) << "row padding";
+  }
 }
 
 TEST_P(BitmapStorage, NoDrawnPixelUsesAColourTableEntryThatIsPureBlackBesideEntryZero) {
