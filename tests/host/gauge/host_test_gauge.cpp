@@ -24,6 +24,16 @@ static double GAUGE_CALL readout_text(double course) {
   return course;
 }
 
+#if defined(BROKEN_CALLING_CONVENTION)
+// Returns 0.0 but leaves its argument on the stack, as a caller-cleans
+// routine would.
+extern "C" double GAUGE_CALL leaves_its_argument(ModuleVariable* variable);
+asm(".text\n.globl _leaves_its_argument@4\n_leaves_its_argument@4:\n  fldz\n  ret\n");
+#define ICON_CALLBACK leaves_its_argument
+#else
+#define ICON_CALLBACK state_from_integer
+#endif
+
 static uint32_t GAUGE_CALL course_up(uint32_t, uint32_t) {
   panel_services()->send_event(0x1007F, 1);
   return 0;
@@ -91,7 +101,7 @@ constinit IconElement icon = {
 #endif
                .child_list = marker_list, .image_flags = 0x4003},
     .variable = {.variable_id = 0x84},
-    .callback = state_from_integer,
+    .callback = ICON_CALLBACK,
     .state_count = 2,
 };
 
