@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 
 #include "bitmap_file.h"
 
@@ -44,6 +45,7 @@ TEST_F(PanelFace, RoundPanelSpansItsBoxCornersPureBlack) {
 struct Marking {
   const char* what;
   Box box;
+  friend std::ostream& operator<<(std::ostream& out, const Marking& m) { return out << m.what; }
 };
 
 class PanelLettering : public PanelFace, public testing::WithParamInterface<Marking> {};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "bitmap_file.h"
 
@@ -70,6 +71,7 @@ struct Lettering {
   const char* what;
   Box box;
   bool on_band;  // on the oval rather than on the dial
+  friend std::ostream& operator<<(std::ostream& out, const Lettering& l) { return out << l.what; }
 };
 
 class FuelLettering : public FuelFace, public testing::WithParamInterface<Lettering> {};
@@ -95,6 +97,9 @@ struct TickEnd {
   int pivot_x, pivot_y;
   int x, y;  // the scale-table point
   double value;
+  friend std::ostream& operator<<(std::ostream& out, const TickEnd& t) {
+    return out << t.scale << " " << t.value << " at " << t.x << ", " << t.y;
+  }
 };
 
 class FuelTick : public FuelFace, public testing::WithParamInterface<TickEnd> {};

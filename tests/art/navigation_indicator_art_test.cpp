@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "bitmap_file.h"
 
@@ -87,6 +88,7 @@ TEST_F(NavFace, CentreRingOfRadiusSeven) {
 struct TriangleRow {
   int y;
   int x0, x1;  // x0 > x1: nothing of the triangle on this row
+  friend std::ostream& operator<<(std::ostream& out, const TriangleRow& r) { return out << "row " << r.y; }
 };
 
 class NavIndex : public NavFace, public testing::WithParamInterface<TriangleRow> {};
@@ -117,6 +119,7 @@ TEST_F(NavFace, IndexTrianglesAreSymmetricAboutColumn150) {
 struct Label {
   const char* text;
   Box box;
+  friend std::ostream& operator<<(std::ostream& out, const Label& l) { return out << l.text; }
 };
 
 class NavLabel : public NavFace, public testing::WithParamInterface<Label> {};
@@ -228,6 +231,9 @@ TEST(NavBars, GlideSlopeBarThreeWhiteRowsBetweenGreyRows) {
 struct FramedIcon {
   unsigned resource;
   Colour frame, inside;
+  friend std::ostream& operator<<(std::ostream& out, const FramedIcon& i) {
+    return out << "0x" << std::hex << i.resource << std::dec;
+  }
 };
 
 class NavFlatIcon : public testing::TestWithParam<FramedIcon> {};
@@ -253,6 +259,9 @@ INSTANTIATE_TEST_SUITE_P(BlankStates, NavFlatIcon,
 struct Triangle {
   unsigned resource;
   bool points_up;
+  friend std::ostream& operator<<(std::ostream& out, const Triangle& t) {
+    return out << "0x" << std::hex << t.resource << std::dec;
+  }
 };
 
 class NavTriangle : public testing::TestWithParam<Triangle> {};

@@ -2,6 +2,8 @@
 // and is stored as the host and the resource compiler expect.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "bitmap_file.h"
 
 namespace {
@@ -10,6 +12,9 @@ struct Stored {
   const char* folder;
   unsigned resource;
   int width, height;
+  friend std::ostream& operator<<(std::ostream& out, const Stored& s) {
+    return out << s.folder << " 0x" << std::hex << s.resource << std::dec;
+  }
 };
 
 const Stored every_bitmap[] = {
