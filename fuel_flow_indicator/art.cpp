@@ -112,7 +112,7 @@ struct Numeral {
   double value;
   double nudge;  // degrees toward higher values, to keep "0" and "5" apart
 };
-constexpr Numeral numerals[] = {{"0", 0, -4.5}, {"5", 5, 5.5}, {"10", 10, 0}, {"15", 15, 0}, {"20", 20, 0}};
+constexpr Numeral numerals[] = {{"0", 0, -4.0}, {"5", 5, 4.5}, {"10", 10, 0}, {"15", 15, 0}, {"20", 20, 0}};
 
 void draw_scale(Picture& p, const Scale& s) {
   cairo_t* cr = p.cr();
@@ -149,7 +149,7 @@ void draw_scale(Picture& p, const Scale& s) {
     double a, r;
     s.place(n.value, a, r);
     a += s.hand * n.nudge * std::numbers::pi / 180.0;
-    const double at = r - 22.0;
+    const double at = r - 26.0;  // clear of the major ticks' inner ends
     letter_at(p, Typeface::sans_bold, n.text, s.pivot_x + std::cos(a) * at, s.pivot_y + std::sin(a) * at, 9.5, 0,
               white);
   }
