@@ -1,5 +1,6 @@
 #include "element_host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -221,6 +222,9 @@ void ElementHost::unregister_mouse_list(MouseArea* list, GaugeHeader* header) {
 void ElementHost::refresh_variable(ModuleVariable* variable, const char* service) {
   image_.require(variable, sizeof(ModuleVariable), std::string(service) + " variable");
   model_.fill(*variable);
+  uint32_t number = variable->variable_id;
+  if (number != 0 && std::find(looked_up_variables_.begin(), looked_up_variables_.end(), number) == looked_up_variables_.end())
+    looked_up_variables_.push_back(number);
 }
 
 void ElementHost::click(int32_t x, int32_t y) {

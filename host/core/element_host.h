@@ -77,6 +77,9 @@ class ElementHost {
   PointerInfo pointer_at(int32_t x, int32_t y) const;
 
   bool installed() const { return installed_; }
+  // Numbers of the free-standing variables the gauge has refreshed through
+  // initialize_variable or lookup_variable, in the order first seen.
+  const std::vector<uint32_t>& looked_up_variables() const { return looked_up_variables_; }
   const Canvas* frame() const { return frame_.get(); }
   const std::optional<MouseTree>& mouse_tree() const { return mouse_tree_; }
   const GaugeGraph& gauge() const { return gauge_; }
@@ -107,4 +110,5 @@ class ElementHost {
   std::unique_ptr<Canvas> frame_;
   std::optional<MouseTree> mouse_tree_;
   const MouseArea* mouse_list_ = nullptr;
+  std::vector<uint32_t> looked_up_variables_;
 };
