@@ -4,7 +4,7 @@
 
 #include "navigation_indicator.h"
 
-constinit ModuleVariable nav_module_variables[4] = {
+constinit ModuleVariable nav_module_variables[] = {
     {.variable_id = 0x2C},  // glide-slope signal, f64
     {.variable_id = 0x2B},  // to/from code, s32
     {.variable_id = 0x2A},  // nav status bits

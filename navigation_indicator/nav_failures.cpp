@@ -2,7 +2,7 @@
 // handed to the host as they are, ended by an all-zero entry.
 #include "navigation_indicator.h"
 
-constinit FailureEntry nav_failures[3] = {
+constinit FailureEntry nav_failures[] = {
     {.key = 1, .action = 2},
     {.key = 10, .action = 1},
     {.key = 0, .action = 0},  // end of list

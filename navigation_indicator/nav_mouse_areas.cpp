@@ -11,7 +11,7 @@ constexpr uint32_t kKnobMouseFlags = 0x20200000;  // handed to the host as is
 
 }  // namespace
 
-constinit MouseArea nav_mouse_areas[7] = {
+constinit MouseArea nav_mouse_areas[] = {
     // The whole gauge: width and height 0 take the face's size from the host.
     {.kind = kMouseRegion, .x = 0, .y = 0, .width = 0, .height = 0, .cursor = kNoCursor},
     // Left half of the knob.

@@ -27,13 +27,13 @@ extern IconElement to_icon;
 extern SliderElement course_bar;
 extern SliderElement glide_slope_bar;
 
-extern FailureEntry nav_failures[3];
-extern MouseArea nav_mouse_areas[7];
+extern FailureEntry nav_failures[];
+extern MouseArea nav_mouse_areas[];
 
 // The module-level variables, refreshed by the frame after the element tree
 // in this order; the annunciator callbacks read them as the last lookup left
 // them.
-extern ModuleVariable nav_module_variables[4];
+extern ModuleVariable nav_module_variables[];
 extern ModuleVariable& gs_signal_var;   // 0x2C, f64: glide-slope signal
 extern ModuleVariable& to_from_var;     // 0x2B, s32: 0 clear, 1 TO, 2 FROM
 extern ModuleVariable& nav_status_var;  // 0x2A, bits 0x01 0x04 0x40
