@@ -85,7 +85,7 @@ template <typename R, typename... A, typename... P>
 R abi_call(const char* what, R(GAUGE_CALL* routine)(A...), P... passed) {
   constexpr uint32_t word_count = (0 + ... + abi_detail::words_of<A>());
   uint32_t words[word_count > 0 ? word_count : 1] = {};
-  uint32_t* out = words;
+  [[maybe_unused]] uint32_t* out = words;
   (abi_detail::put_words<A>(out, static_cast<A>(passed)), ...);
 
   AbiCall call{};
