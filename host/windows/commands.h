@@ -1,4 +1,4 @@
-// The three commands of gaugehost; each returns the process exit code and
+// The commands of gaugehost; each returns the process exit code and
 // throws HostError for input it cannot accept.
 #pragma once
 #include <string>
@@ -9,3 +9,4 @@ using Arguments = std::vector<std::string>;
 int inspect_command(const Arguments& args);
 int render_command(const Arguments& args);
 int run_command(const Arguments& args);
+int view_command(const Arguments& args);

@@ -6,7 +6,7 @@
 GaugeSession::GaugeSession(const std::string& path, SimulatorModel& model)
     : module_(path),
       graph_(validate_module(module_.image(), module_.linkage(), module_.import_table())),
-      bitmaps_(module_.handle()) {
+      bitmaps_(module_.handle(), module_.image()) {
   const GaugeGraph& gauge = graph_.gauges[0];
   gauge_label_ = "GaugeHeader \"" + gauge.name + "\" ";
   host_ = std::make_unique<ElementHost>(module_.image(), gauge, model, bitmaps_, text_);

@@ -18,6 +18,7 @@ static const char usage[] =
     "  render MODULE [--set VAR=VALUE ...] -o OUT.png [--scale N]\n"
     "                                 draw one frame of the gauge\n"
     "  run SCENARIO                   run a scenario file\n"
+    "  view MODULE [--scale N]        run the gauge live in a window\n"
     "gaugehost COMMAND --help shows the command's own help.\n";
 
 static void report_violation(const AbiViolation& v) {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     if (command == "inspect") return inspect_command(args);
     if (command == "render") return render_command(args);
     if (command == "run") return run_command(args);
+    if (command == "view") return view_command(args);
     std::fprintf(stderr, "gaugehost: error: unknown command \"%s\"\n%s", command.c_str(), usage);
     return 2;
   } catch (const HostError& e) {

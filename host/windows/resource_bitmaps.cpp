@@ -11,6 +11,9 @@ Picture ResourceBitmaps::load(uint32_t resource_id) {
   HGLOBAL loaded = LoadResource(module_, found);
   const void* bytes = loaded ? LockResource(loaded) : nullptr;
   if (!bytes) throw HostError(what + " cannot be loaded");
+  if (!image_.holds(bytes, size))
+    throw HostError(what + ": the resource directory places its " + std::to_string(size) + " bytes at " +
+                    hex(reinterpret_cast<uintptr_t>(bytes)) + ", outside the module image");
   return decode_bitmap_resource(std::span(static_cast<const uint8_t*>(bytes), size), what);
 }
 

@@ -1,12 +1,15 @@
 // Bitmaps from a loaded module's own resources (type 2, integer numbers).
+// The resource directory is module data like any other: where it says a
+// bitmap lies is checked against the image before a byte is read.
 #pragma once
 #include <windows.h>
 
 #include "element_host.h"
+#include "module_image.h"
 
 class ResourceBitmaps : public BitmapSource {
  public:
-  explicit ResourceBitmaps(HMODULE module) : module_(module) {}
+  ResourceBitmaps(HMODULE module, const ModuleImage& image) : module_(module), image_(image) {}
   Picture load(uint32_t resource_id) override;
 
   // Every bitmap resource of the module with its byte size, in resource order.
@@ -18,4 +21,5 @@ class ResourceBitmaps : public BitmapSource {
 
  private:
   HMODULE module_;
+  const ModuleImage& image_;
 };

@@ -20,6 +20,10 @@ extern StringElement readout;
 static double GAUGE_CALL state_from_integer(ModuleVariable* variable) { return variable_s32(*variable); }
 
 static double GAUGE_CALL readout_text(double course) {
+#if defined(BROKEN_UNLISTED_SLOT)
+  // Slot 30 is none of the services a gauge may call.
+  reinterpret_cast<void(GAUGE_CALL*)()>(panel_services()->slot_30)();
+#endif
   wsprintfA(readout.text_buffer, "%d", static_cast<int>(course));
   return course;
 }

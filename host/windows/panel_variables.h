@@ -1,0 +1,21 @@
+// The variables the viewer offers to set: every variable that the gauge's
+// element records name, in drawing order, then the free-standing ones the
+// gauge looks up itself (known once it has been initialized). Each comes
+// with what the catalogue says of it and a range for its slider.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "record_graph.h"
+
+struct PanelVariable {
+  uint32_t number;
+  std::string name;     // the catalogue's name, or "variable 0xNN"
+  std::string meaning;  // the catalogue's meaning, empty when unknown
+  std::string unit;
+  double low, high, step;  // the slider's range and a key's step
+  bool bit_set;            // shown in hex
+};
+
+std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& looked_up);

@@ -1,0 +1,348 @@
+#include "view_window.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cursor_mapping.h"
+#include "png_file.h"
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kPanelWidth = 460;
+constexpr int kLogHeight = 140;
+constexpr int kStatusHeight = 20;
+constexpr UINT_PTR kFrameTimer = 1;
+constexpr char kWindowClass[] = "GaugehostView";
+constexpr char kFaceClass[] = "GaugehostViewFace";
+
+template <class Procedure>
+LRESULT guarded(HWND window, Procedure procedure, UINT message, WPARAM w, LPARAM l) {
+  auto* self = reinterpret_cast<ViewWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcA(window, message, w, l);
+  return (self->*procedure)(message, w, l);
+}
+
+std::string module_stem(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = name.find_last_of('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+void set_text(HWND control, const std::string& text) {
+  char old[512] = {};
+  GetWindowTextA(control, old, sizeof old);
+  if (text != old) SetWindowTextA(control, text.c_str());
+}
+
+}  // namespace
+
+ViewWindow::ViewWindow(const std::string& module_path, int scale) : path_(module_path), scale_(scale) {
+  session_ = std::make_unique<GaugeSession>(path_, model_);
+
+  INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSA window_class{.lpfnWndProc = window_procedure, .hInstance = instance,
+                         .hCursor = LoadCursorA(nullptr, IDC_ARROW),
+                         .hbrBackground = GetSysColorBrush(COLOR_BTNFACE), .lpszClassName = kWindowClass};
+  WNDCLASSA face_class{.lpfnWndProc = face_procedure, .hInstance = instance, .lpszClassName = kFaceClass};
+  RegisterClassA(&window_class);
+  RegisterClassA(&face_class);
+
+  std::string title = "gaugehost view - " + session_->graph().gauges[0].name;
+  window_ = CreateWindowExA(0, kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX),
+                            CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr);
+  face_ = CreateWindowExA(0, kFaceClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, window_, nullptr, instance, nullptr);
+  log_ = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0,
+                         0, 1, 1, window_, nullptr, instance, nullptr);
+  status_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_SUNKEN, 0, 0, 1, 1,
+                            window_, nullptr, instance, nullptr);
+  if (!window_ || !face_ || !log_ || !status_) throw HostError("view: cannot create the window");
+  for (HWND control : {log_, status_})
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+  SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrA(face_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+
+  frame();
+  create_controls();
+  ShowWindow(window_, SW_SHOWNORMAL);
+  UpdateWindow(window_);
+  POINT origin{0, 0};
+  ClientToScreen(face_, &origin);
+  std::printf("gaugehost view: face %d x %d at screen (%ld, %ld), scale %d\n", face_width_, face_height_, origin.x,
+              origin.y, scale_);
+  std::fflush(stdout);
+  SetTimer(window_, kFrameTimer, kFrameMilliseconds, nullptr);
+}
+
+ViewWindow::~ViewWindow() {
+  if (window_ && IsWindow(window_)) DestroyWindow(window_);
+}
+
+// Places face, log, panel and status line for the face's size and the
+// variables of the module now loaded, and sizes the window around them.
+void ViewWindow::create_controls() {
+  panel_.reset();
+  const ElementHost& host = session_->host();
+  face_width_ = host.frame() ? host.frame()->width : 1;
+  face_height_ = host.frame() ? host.frame()->height : 1;
+  int face_w = face_width_ * scale_, face_h = face_height_ * scale_;
+  int left_w = std::max(face_w, 300);
+  int panel_x = kMargin + left_w + kMargin;
+  auto variables = panel_variables(host.gauge(), host.looked_up_variables());
+  int panel_h = int(variables.size()) * VariablePanel::kRowHeight;
+  int body_h = std::max(face_h + kMargin + kLogHeight, panel_h);
+  int client_w = panel_x + kPanelWidth + kMargin, client_h = kMargin + body_h + kMargin + kStatusHeight + kMargin;
+
+  MoveWindow(face_, kMargin, kMargin, face_w, face_h, TRUE);
+  MoveWindow(log_, kMargin, kMargin + face_h + kMargin, left_w, kLogHeight, TRUE);
+  MoveWindow(status_, kMargin, kMargin + body_h + kMargin, client_w - 2 * kMargin, kStatusHeight, TRUE);
+  panel_ = std::make_unique<VariablePanel>(window_, panel_x, kMargin, kPanelWidth, std::move(variables), model_);
+
+  RECT frame{0, 0, client_w, client_h};
+  AdjustWindowRectEx(&frame, GetWindowLongA(window_, GWL_STYLE), FALSE, GetWindowLongA(window_, GWL_EXSTYLE));
+  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
+  show_status();
+}
+
+void ViewWindow::run() {
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (message.message == WM_KEYDOWN && on_key(message)) continue;
+    if (IsDialogMessageA(window_, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  if (!failure_.empty()) throw HostError(failure_);
+}
+
+bool ViewWindow::on_key(const MSG& message) {
+  if (!panel_) return false;
+  HWND focus = GetFocus();
+  bool typing = panel_->owns_edit(focus);
+  try {
+    switch (message.wParam) {
+      case VK_UP: panel_->step(+1); return true;
+      case VK_DOWN: panel_->step(-1); return true;
+      case VK_PRIOR: panel_->select_next(-1); return true;
+      case VK_NEXT: panel_->select_next(+1); return true;
+      case VK_PAUSE: paused_ = !paused_; show_status(); return true;
+      case VK_F2: save_frame(); return true;
+      case VK_F5: reload(); return true;
+      case VK_RETURN:
+        if (!typing) return false;
+        notice_ = panel_->apply_edit(focus);
+        show_status();
+        return true;
+      case VK_ESCAPE:
+        if (!typing) return false;
+        SetFocus(window_);
+        return true;
+    }
+    if (typing) return false;
+    switch (message.wParam) {
+      case VK_SPACE: case 'P': paused_ = !paused_; show_status(); return true;
+      case 'S': save_frame(); return true;
+      case 'R': reload(); return true;
+    }
+  } catch (const std::exception& e) {
+    fail(e.what());
+    return true;
+  }
+  return false;
+}
+
+LRESULT CALLBACK ViewWindow::window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  return guarded(window, &ViewWindow::on_message, message, w, l);
+}
+
+LRESULT CALLBACK ViewWindow::face_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+  return guarded(window, &ViewWindow::on_face_message, message, w, l);
+}
+
+// No exception may cross the system's frames: a failure closes the window
+// and run() reports it.
+LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
+  try {
+    switch (message) {
+      case WM_TIMER:
+        if (w == kFrameTimer) frame();
+        return 0;
+      case WM_HSCROLL:
+        if (panel_ && panel_->on_scroll(reinterpret_cast<HWND>(l))) return 0;
+        break;
+      case WM_COMMAND:
+        if (panel_ && panel_->on_command(reinterpret_cast<HWND>(l), HIWORD(w))) return 0;
+        break;
+      case WM_LBUTTONDOWN:
+        SetFocus(window_);
+        return 0;
+      case WM_DESTROY:
+        KillTimer(window_, kFrameTimer);
+        panel_.reset();
+        session_.reset();  // gauge_kill, module_deinit, unload
+        PostQuitMessage(0);
+        return 0;
+    }
+  } catch (const std::exception& e) {
+    fail(e.what());
+    return 0;
+  }
+  return DefWindowProcA(window_, message, w, l);
+}
+
+LRESULT ViewWindow::on_face_message(UINT message, WPARAM w, LPARAM l) {
+  try {
+    switch (message) {
+      case WM_PAINT:
+        paint_face();
+        return 0;
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_LBUTTONDOWN:
+        SetFocus(window_);
+        click(l);
+        return 0;
+      case WM_MOUSEMOVE: {
+        TRACKMOUSEEVENT leave{.cbSize = sizeof leave, .dwFlags = TME_LEAVE, .hwndTrack = face_};
+        TrackMouseEvent(&leave);
+        show_pointer();
+        return 0;
+      }
+      case WM_MOUSELEAVE:
+        pointer_text_ = "pointer outside the face";
+        show_status();
+        return 0;
+      case WM_SETCURSOR:
+        if (LOWORD(l) != HTCLIENT) break;
+        show_pointer();
+        return TRUE;
+    }
+  } catch (const std::exception& e) {
+    fail(e.what());
+    return 0;
+  }
+  return DefWindowProcA(face_, message, w, l);
+}
+
+void ViewWindow::frame() {
+  if (session_ && !paused_) {
+    session_->tick();
+    drawn_ = true;
+    if (face_) InvalidateRect(face_, nullptr, FALSE);
+  }
+  if (panel_) panel_->show_values();
+  show_new_events();
+}
+
+void ViewWindow::paint_face() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(face_, &paint);
+  const Canvas* canvas = session_ && drawn_ ? session_->host().frame() : nullptr;
+  if (canvas && canvas->width == face_width_ && canvas->height == face_height_) {
+    BITMAPINFO info{};
+    info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER), .biWidth = canvas->width, .biHeight = -canvas->height,
+                      .biPlanes = 1, .biBitCount = 32, .biCompression = BI_RGB};
+    SetStretchBltMode(dc, COLORONCOLOR);  // whole blocks, no smoothing
+    StretchDIBits(dc, 0, 0, canvas->width * scale_, canvas->height * scale_, 0, 0, canvas->width, canvas->height,
+                  canvas->pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+  } else {
+    FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  }
+  EndPaint(face_, &paint);
+}
+
+// A click goes through the module's mouse list exactly as a scenario's does.
+void ViewWindow::click(LPARAM at) {
+  if (!session_) return;
+  int x = GET_X_LPARAM(at) / scale_, y = GET_Y_LPARAM(at) / scale_;
+  if (x < 0 || y < 0 || x >= face_width_ || y >= face_height_) return;
+  session_->host().click(x, y);
+  show_new_events();
+}
+
+void ViewWindow::show_pointer() {
+  POINT at;
+  GetCursorPos(&at);
+  ScreenToClient(face_, &at);
+  int x = at.x / scale_, y = at.y / scale_;
+  if (!session_ || at.x < 0 || at.y < 0 || x >= face_width_ || y >= face_height_) {
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    pointer_text_ = "pointer outside the face";
+  } else {
+    PointerInfo info = session_->host().pointer_at(x, y);
+    CursorShape shape = cursor_shape(info.cursor);
+    SetCursor(LoadCursorA(nullptr, shape.system_cursor));
+    pointer_text_ = "face (" + std::to_string(x) + ", " + std::to_string(y) + ")   cursor " +
+                    std::to_string(info.cursor) + " (" + shape.name + ")   help id " +
+                    (info.help_id ? hex(info.help_id) : std::string("none"));
+  }
+  show_status();
+}
+
+void ViewWindow::show_new_events() {
+  const auto& events = model_.events();
+  if (events_shown_ == events.size()) return;
+  for (; events_shown_ < events.size(); ++events_shown_) {
+    const LoggedEvent& e = events[events_shown_];
+    std::string line = std::to_string(events_shown_ + 1) + ":  event " + hex(e.id) + "  value " +
+                       std::to_string(e.value) + (e.known ? "" : "  (not modelled: no effect)");
+    SendMessageA(log_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  }
+  SendMessageA(log_, LB_SETTOPINDEX, events_shown_ - 1, 0);
+}
+
+void ViewWindow::show_status() {
+  std::string text = pointer_text_;
+  if (paused_) text += "   |   PAUSED";
+  if (const PanelVariable* v = panel_ ? panel_->selected() : nullptr) text += "   |   keys act on " + v->name;
+  if (!notice_.empty()) text += "   |   " + notice_;
+  set_text(status_, text);
+}
+
+void ViewWindow::save_frame() {
+  if (!session_ || !drawn_ || !session_->host().frame()) {
+    notice_ = "no frame to save";
+  } else {
+    std::string name;
+    do name = module_stem(path_) + "-" + std::to_string(++saved_count_) + ".png";
+    while (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES);
+    try {
+      write_png(*session_->host().frame(), name, scale_);
+      notice_ = "saved " + name;
+    } catch (const HostError& e) {
+      notice_ = e.what();
+    }
+  }
+  show_status();
+}
+
+// The old gauge is killed and its module unloaded first, so that the file
+// read is the one on disk now. A module that no longer loads leaves the
+// face black and says why; R tries again.
+void ViewWindow::reload() {
+  panel_.reset();
+  session_.reset();
+  drawn_ = false;
+  try {
+    session_ = std::make_unique<GaugeSession>(path_, model_);
+    frame();
+    notice_ = "reloaded " + path_;
+  } catch (const HostError& e) {
+    session_.reset();
+    notice_ = std::string("reload failed: ") + e.what();
+  }
+  if (session_) create_controls();
+  InvalidateRect(face_, nullptr, FALSE);
+  show_status();
+}
+
+void ViewWindow::fail(const std::string& message) {
+  if (failure_.empty()) failure_ = message;
+  DestroyWindow(window_);
+}

@@ -1,0 +1,67 @@
+// The viewer's window: the gauge's face at a whole-number scale, redrawn
+// by a timer (update, generate, draw every kFrameMilliseconds), a status
+// line with the pointer's face point, cursor number and help id, the event
+// log, and the variable panel beside the face.
+//
+//   Up / Down            step the selected variable
+//   Page Up / Page Down  select the previous / next variable
+//   Space or P, Pause    pause and resume the frames
+//   S or F2              save the current frame as PNG in the working folder
+//   R or F5              reload the module from disk (the model is kept)
+//   Enter                apply the number typed into a variable's box
+//   Escape               leave the box; the letter keys act again
+//
+// Closing the window kills the gauge, runs module_deinit and unloads it.
+#pragma once
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "gauge_session.h"
+#include "variable_panel.h"
+
+class ViewWindow {
+ public:
+  static constexpr UINT kFrameMilliseconds = 40;  // 25 frames a second
+
+  // Loads and installs the module first: throws HostError when it cannot.
+  ViewWindow(const std::string& module_path, int scale);
+  ~ViewWindow();
+
+  // Runs until the window closes; throws HostError when the gauge broke.
+  void run();
+
+ private:
+  static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+  static LRESULT CALLBACK face_procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+  LRESULT on_message(UINT message, WPARAM w, LPARAM l);
+  LRESULT on_face_message(UINT message, WPARAM w, LPARAM l);
+  bool on_key(const MSG& message);
+
+  void create_controls();
+  void frame();
+  void paint_face();
+  void click(LPARAM at);
+  void show_pointer();
+  void show_new_events();
+  void show_status();
+  void save_frame();
+  void reload();
+  void fail(const std::string& message);
+
+  std::string path_;
+  int scale_;
+  SimulatorModel model_;
+  std::unique_ptr<GaugeSession> session_;
+  int face_width_ = 0, face_height_ = 0;
+  HWND window_ = nullptr, face_ = nullptr, status_ = nullptr, log_ = nullptr;
+  std::unique_ptr<VariablePanel> panel_;
+  bool paused_ = false;
+  bool drawn_ = false;
+  size_t events_shown_ = 0;
+  std::string pointer_text_ = "pointer outside the face";
+  std::string notice_;
+  std::string failure_;
+  int saved_count_ = 0;
+};
