@@ -94,3 +94,15 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
   }
   return commands;
 }
+
+int32_t operand_s32(double value) {
+  if (value <= -2147483648.0) return INT32_MIN;
+  if (value >= 2147483647.0) return INT32_MAX;
+  return static_cast<int32_t>(value);
+}
+
+uint32_t operand_u32(double value) {
+  if (value < 0) return static_cast<uint32_t>(operand_s32(value));
+  if (value >= 4294967295.0) return UINT32_MAX;
+  return static_cast<uint32_t>(value);
+}

@@ -15,6 +15,7 @@
 //   expect-cursor X Y N           the cursor number at a face pixel
 //   expect-help X Y ID            the help id at a face pixel
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,3 +37,8 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
 // A number as scenarios and --set write it: decimal, fraction, exponent or
 // 0x hex; throws HostError naming `what`.
 double parse_number(const std::string& word, const std::string& what);
+
+// A parsed number as a 32-bit operand: whole part, held within the type's
+// range; a negative number as an unsigned operand wraps as an s32 would.
+uint32_t operand_u32(double value);
+int32_t operand_s32(double value);

@@ -15,10 +15,11 @@ HMODULE load(const std::string& path) {
   if (attributes == INVALID_FILE_ATTRIBUTES) throw HostError(path + ": no such file");
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw HostError(path + ": is a directory, not a module");
   HMODULE handle = LoadLibraryA(path.c_str());
-  if (!handle)
-    throw HostError(path + ": the system loader refuses it as a module (Windows error " +
-                    std::to_string(GetLastError()) + "); it is not a 32-bit Windows library");
-  return handle;
+  if (handle) return handle;
+  DWORD error = GetLastError();
+  if (error == ERROR_DLL_INIT_FAILED) throw HostError(path + ": its library entry routine refused to load");
+  throw HostError(path + ": the system loader refuses it (Windows error " + std::to_string(error) +
+                  "); it is not a 32-bit Windows library");
 }
 
 // The image as the loader mapped it: SizeOfImage and the section table.

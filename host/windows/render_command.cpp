@@ -29,11 +29,11 @@ int render_command(const Arguments& args) {
       auto eq = setting.find('=');
       if (eq == std::string::npos) throw HostError("render: --set takes VAR=VALUE, got \"" + setting + "\"");
       double var = parse_number(setting.substr(0, eq), "render --set variable");
-      model.set(static_cast<uint32_t>(var), parse_number(setting.substr(eq + 1), "render --set value"));
+      model.set(operand_u32(var), parse_number(setting.substr(eq + 1), "render --set value"));
     } else if (a == "-o") {
       out = next();
     } else if (a == "--scale") {
-      scale = static_cast<int>(parse_number(next(), "render --scale"));
+      scale = operand_s32(parse_number(next(), "render --scale"));
     } else if (module.empty() && !a.starts_with("-")) {
       module = a;
     } else {

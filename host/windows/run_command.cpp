@@ -60,8 +60,8 @@ class ScenarioRun {
     return *session(c).host().frame();
   }
 
-  static uint32_t u32(double v) { return static_cast<uint32_t>(static_cast<int64_t>(v)); }
-  static int32_t s32(double v) { return static_cast<int32_t>(v); }
+  static uint32_t u32(double v) { return operand_u32(v); }
+  static int32_t s32(double v) { return operand_s32(v); }
 
   void step(const ScenarioCommand& c) {
     const auto& n = c.numbers;

@@ -61,3 +61,19 @@ TEST(Scenario, RejectsWhatItCannotRead) {
     }
   }
 }
+
+TEST(Scenario, OperandsHoldWithinTheirTypes) {
+  struct Case {
+    double value;
+    uint32_t u32;
+    int32_t s32;
+  } cases[] = {
+      {0, 0, 0},          {7.9, 7, 7},
+      {-1, 0xFFFFFFFF, -1}, {4294967295.0, 0xFFFFFFFF, INT32_MAX},
+      {1e30, 0xFFFFFFFF, INT32_MAX}, {-1e30, 0x80000000, INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(operand_u32(c.value), c.u32) << "u32 of " << c.value;
+    EXPECT_EQ(operand_s32(c.value), c.s32) << "s32 of " << c.value;
+  }
+}
