@@ -47,7 +47,8 @@ EXPORTS
   ImportTable DATA
 ")
   set(module ${target}_module)
-  add_library(${module} SHARED ${G_SOURCES} ${G_RESOURCES} ${def})
+  # A loadable module: no import library is written for it.
+  add_library(${module} MODULE ${G_SOURCES} ${G_RESOURCES} ${def})
   target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${art_dir})
   target_link_libraries(${module} PRIVATE gauge_frame gauge_code_flags)
   set_target_properties(${module} PROPERTIES
@@ -76,5 +77,9 @@ EXPORTS
     GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}")
   if(NOT G_TEST_ONLY)
     set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${module})
+  endif()
+  if(NOT G_TEST_ONLY AND output_dir STREQUAL "${CMAKE_SOURCE_DIR}/dist")
+    set_property(GLOBAL APPEND PROPERTY GAUGE_DELIVERABLES ${module})
+    add_default_flags_twin(${module} ${G_MODULE} "${G_SOURCES}" "${G_RESOURCES}" ${def} "${art_dir}" "${G_IMPORTS}")
   endif()
 endfunction()
