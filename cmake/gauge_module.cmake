@@ -15,6 +15,29 @@
 # OS version 4.0 and no timestamp, so that two builds give the same bytes.
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
 set(GAUGE_ART_DIR "" CACHE PATH "Bitmaps written by the art generator (tools build)")
+include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
+
+# Writes the module's linker script: the sections of gauge_module.ld.in,
+# with an import section only when the module imports something.
+function(configure_gauge_sections module script imports)
+  set(GAUGE_IMPORT_SECTION "")
+  if(imports)
+    set(GAUGE_IMPORT_SECTION [=[
+  .idata BLOCK(__section_alignment__) :
+  {
+    KEEP (SORT(*)(.idata$2))
+    KEEP (SORT(*)(.idata$3))
+    /* The null descriptor that ends the import list. */
+    LONG (0); LONG (0); LONG (0); LONG (0); LONG (0);
+    KEEP (SORT(*)(.idata$4))
+    KEEP (SORT(*)(.idata$5))
+    KEEP (SORT(*)(.idata$6))
+    KEEP (SORT(*)(.idata$7))
+  }]=])
+  endif()
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/gauge_module.ld.in ${script} @ONLY)
+  set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS ${script})
+endfunction()
 
 function(add_gauge target)
   cmake_parse_arguments(G "TEST_ONLY" "MODULE;RESOURCES;ART" "SOURCES;IMPORTS" ${ARGN})
@@ -65,8 +88,11 @@ EXPORTS
     -Wl,--subsystem,windows:4.0
     -Wl,--major-os-version,4 -Wl,--minor-os-version,0
     -Wl,--disable-runtime-pseudo-reloc
-    -Wl,--disable-auto-import)
+    -Wl,--disable-auto-import
+    -Wl,--gc-sections
+    -Wl,-T,${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.ld)
   target_link_libraries(${module} PRIVATE ${G_IMPORTS} gcc)
+  configure_gauge_sections(${module} ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.ld "${G_IMPORTS}")
   set(import_dlls "")
   foreach(library ${G_IMPORTS})
     string(REGEX REPLACE "^-l" "" library ${library})
