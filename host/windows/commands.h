@@ -7,6 +7,7 @@
 using Arguments = std::vector<std::string>;
 
 int inspect_command(const Arguments& args);
+int bench_command(const Arguments& args);
 int render_command(const Arguments& args);
 int run_command(const Arguments& args);
 int view_command(const Arguments& args);

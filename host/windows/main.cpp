@@ -18,6 +18,8 @@ static const char usage[] =
     "  render MODULE [--set VAR=VALUE ...] -o OUT.png [--scale N]\n"
     "                                 draw one frame of the gauge\n"
     "  run SCENARIO                   run a scenario file\n"
+    "  bench MODULE [--frames N] [--set VAR=VALUE ...]\n"
+    "                                 time frames against the pixel-copy floor\n"
     "  view MODULE [--scale N]        run the gauge live in a window\n"
     "gaugehost COMMAND --help shows the command's own help.\n";
 
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "inspect") return inspect_command(args);
     if (command == "render") return render_command(args);
+    if (command == "bench") return bench_command(args);
     if (command == "run") return run_command(args);
     if (command == "view") return view_command(args);
     std::fprintf(stderr, "gaugehost: error: unknown command \"%s\"\n%s", command.c_str(), usage);
