@@ -23,7 +23,7 @@ TEST(NavResources, BitmapsByNumber) {
       {0x4320, 28, 15},   {0x4323, 28, 15},   {0x4450, 30, 22}, {0x4453, 30, 22},
       {0x4540, 13, 39},   {0x4543, 13, 39},
   };
-  HMODULE module = navigation_indicator_module();
+  HMODULE module = loaded_module();
   for (const Expected& b : bitmaps) {
     SCOPED_TRACE(::testing::Message() << std::hex << "bitmap 0x" << b.id);
     HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(b.id), MAKEINTRESOURCEA(2));
@@ -50,7 +50,7 @@ TEST(NavResources, BitmapsByNumber) {
 
 TEST(NavResources, VersionResource) {
   char path[MAX_PATH];
-  ASSERT_GT(GetModuleFileNameA(navigation_indicator_module(), path, MAX_PATH), 0u);
+  ASSERT_GT(GetModuleFileNameA(loaded_module(), path, MAX_PATH), 0u);
   DWORD ignored = 0;
   DWORD size = GetFileVersionInfoSizeA(path, &ignored);
   ASSERT_GT(size, 0u);
