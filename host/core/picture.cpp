@@ -1,5 +1,8 @@
 #include "picture.h"
 
+#include <emmintrin.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -57,26 +60,97 @@ Picture decode_bitmap_resource(std::span<const uint8_t> bytes, const std::string
   return picture;
 }
 
-void draw_picture(Canvas& canvas, const Picture& picture, int32_t x, int32_t y) {
-  for (int32_t row = 0; row < picture.height; ++row)
-    for (int32_t col = 0; col < picture.width; ++col) {
-      uint32_t rgb = picture.at(col, row);
-      if (rgb != kUndrawn) canvas.put(int64_t{x} + col, int64_t{y} + row, rgb);
-    }
+// Copies a row of pixels over `to`, leaving it where `from` is pure black.
+// Four pixels at a time with SSE2 (every x86 processor gaugehost runs on),
+// then one by one.
+__attribute__((target("sse2"))) static void copy_drawn(uint32_t* to, const uint32_t* from, size_t count) {
+  size_t i = 0;
+  const __m128i undrawn = _mm_set1_epi32(int32_t(kUndrawn));
+  for (; i + 4 <= count; i += 4) {
+    __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+    __m128i keep = _mm_cmpeq_epi32(source, undrawn);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                     _mm_or_si128(_mm_and_si128(keep, target), _mm_andnot_si128(keep, source)));
+  }
+  for (; i < count; ++i)
+    if (from[i] != kUndrawn) to[i] = from[i];
 }
+
+void draw_picture(Canvas& canvas, const Picture& picture, int32_t x, int32_t y) {
+  // Clipped once to the canvas, then row copies that skip pure black.
+  int64_t left = std::max<int64_t>(0, -int64_t{x}), right = std::min<int64_t>(picture.width, int64_t{canvas.width} - x);
+  int64_t top = std::max<int64_t>(0, -int64_t{y}), bottom = std::min<int64_t>(picture.height, int64_t{canvas.height} - y);
+  if (left >= right) return;
+  for (int64_t row = top; row < bottom; ++row)
+    copy_drawn(canvas.pixels.data() + size_t(y + row) * canvas.width + size_t(x + left),
+               picture.pixels.data() + size_t(row) * picture.width + left, size_t(right - left));
+}
+
+namespace {
+
+int64_t ceil_div(int64_t a, int64_t b) { return a / b + (a % b != 0 && (a % b > 0) == (b > 0)); }
+int64_t floor_div(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a % b > 0) != (b > 0)); }
+
+// The steps k in [0, n) at which p + k * d lies in [0, limit).
+std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, int64_t n) {
+  int64_t lo = 0, hi = n;
+  if (d == 0) return p >= 0 && p < limit ? std::pair{lo, hi} : std::pair{lo, lo};
+  if (d > 0) {
+    if (p < 0) lo = ceil_div(-p, d);
+    hi = std::min(hi, ceil_div(limit - p, d));
+  } else {
+    if (p >= limit) lo = floor_div(p - limit, -d) + 1;
+    hi = std::min(hi, p >= 0 ? floor_div(p, -d) + 1 : 0);
+  }
+  return {std::max<int64_t>(lo, 0), hi};
+}
+
+}  // namespace
 
 void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
                          int32_t face_y, double degrees) {
   if (!std::isfinite(degrees)) degrees = 0;
   double radians = std::fmod(degrees, 360.0) * std::numbers::pi / 180.0;
   double c = std::cos(radians), s = std::sin(radians);
-  for (int32_t y = 0; y < canvas.height; ++y)
-    for (int32_t x = 0; x < canvas.width; ++x) {
-      // Face pixel centre relative to the pivot, turned back into the picture.
-      double dx = x + 0.5 - face_x - 0.5, dy = y + 0.5 - face_y - 0.5;
-      double px = c * dx + s * dy + pivot_x + 0.5, py = -s * dx + c * dy + pivot_y + 0.5;
-      if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
-      uint32_t rgb = picture.at(int32_t(px), int32_t(py));
-      if (rgb != kUndrawn) canvas.put(x, y, rgb);
+  // Only face pixels near the turned picture can land inside it: the box
+  // around its turned corners, widened by two pixels against rounding.
+  double min_x = 1e300, max_x = -1e300, min_y = 1e300, max_y = -1e300;
+  for (double u : {-0.5 - pivot_x, picture.width - 0.5 - pivot_x})
+    for (double v : {-0.5 - pivot_y, picture.height - 0.5 - pivot_y}) {
+      double fx = c * u - s * v + face_x, fy = s * u + c * v + face_y;
+      min_x = std::min(min_x, fx), max_x = std::max(max_x, fx);
+      min_y = std::min(min_y, fy), max_y = std::max(max_y, fy);
     }
+  auto clamp = [](double v, int32_t hi) { return int32_t(std::clamp(v, 0.0, double(hi))); };
+  int32_t x0 = clamp(std::floor(min_x) - 2, canvas.width), x1 = clamp(std::ceil(max_x) + 3, canvas.width);
+  int32_t y0 = clamp(std::floor(min_y) - 2, canvas.height), y1 = clamp(std::ceil(max_y) + 3, canvas.height);
+  // Along a row the picture point moves by (c, -s) per face pixel: stepped
+  // in 16.16 fixed point from the row's first pixel, worked out exactly.
+  // Over a row of at most 8192 pixels the steps drift by under 1/16 pixel.
+  constexpr double kOne = 65536.0;
+  const int64_t step_x = std::llround(c * kOne), step_y = std::llround(-s * kOne);
+  const int64_t width = int64_t{picture.width} << 16, height = int64_t{picture.height} << 16;
+  for (int32_t y = y0; y < y1; ++y) {
+    uint32_t* to = canvas.pixels.data() + size_t(y) * canvas.width;
+    // Face pixel centre relative to the pivot, turned back into the picture.
+    double dx = x0 + 0.5 - face_x - 0.5, dy = y + 0.5 - face_y - 0.5;
+    int64_t px = std::llround((c * dx + s * dy + pivot_x + 0.5) * kOne);
+    int64_t py = std::llround((-s * dx + c * dy + pivot_y + 0.5) * kOne);
+    // Only the steps that land inside the picture, found by division.
+    auto [lo_x, hi_x] = steps_inside(px, step_x, width, x1 - x0);
+    auto [lo_y, hi_y] = steps_inside(py, step_y, height, x1 - x0);
+    int64_t first = std::max(lo_x, lo_y), last = std::min(hi_x, hi_y);
+    // Inside the picture both stay below 2^29: 32-bit steps suffice.
+    if (first >= last) continue;
+    auto qx = int32_t(px + first * step_x), qy = int32_t(py + first * step_y);
+    const auto dqx = int32_t(step_x), dqy = int32_t(step_y);
+    const uint32_t* from = picture.pixels.data();
+    const int32_t stride = picture.width;
+    uint32_t* end = to + x0 + last;
+    for (uint32_t* at = to + x0 + first; at < end; ++at, qx += dqx, qy += dqy) {
+      uint32_t rgb = from[(qy >> 16) * stride + (qx >> 16)];
+      *at = rgb != kUndrawn ? rgb : *at;
+    }
+  }
 }
