@@ -1,6 +1,7 @@
 #include "element_host.h"
 
 #include <algorithm>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -183,7 +184,7 @@ void ElementHost::draw_element(Canvas& canvas, ElementHeader* e, const ElementSt
 void ElementHost::plot(ElementHeader* root) {
   require_root(root, "plot_elements");
   require_installed("plot_elements");
-  frame_ = std::make_unique<Canvas>(frame_->width, frame_->height);
+  std::fill(frame_->pixels.begin(), frame_->pixels.end(), kUndrawn);
   for (size_t i = 0; i < gauge_.elements.size(); ++i) draw_element(*frame_, gauge_.elements[i].element, states_[i]);
 }
 
