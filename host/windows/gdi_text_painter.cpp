@@ -9,6 +9,20 @@
 void GdiTextPainter::paint(Canvas& canvas, const StringElement& string, const char* text) {
   int w = string.width, h = string.height;
   if (w <= 0 || h <= 0) return;
+  BoxInput input{w, h, string.text_colour, string.background_colour, string.font_weight, string.charset,
+                 string.text_format, {}, text};
+  std::memcpy(input.font_face, string.font_face, sizeof input.font_face);
+  auto it = boxes_.find(&string);
+  if (it == boxes_.end() || !(it->second.input == input))
+    it = boxes_.insert_or_assign(&string, Box{input, draw_box(string, text)}).first;
+  const std::vector<uint32_t>& pixels = it->second.pixels;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      canvas.put(int64_t{string.header.position.x} + x, int64_t{string.header.position.y} + y, pixels[size_t(y) * w + x]);
+}
+
+std::vector<uint32_t> GdiTextPainter::draw_box(const StringElement& string, const char* text) {
+  int w = string.width, h = string.height;
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
   void* bits = nullptr;
@@ -34,15 +48,14 @@ void GdiTextPainter::paint(Canvas& canvas, const StringElement& string, const ch
   DrawTextA(dc, text, -1, &box, string.text_format & ~static_cast<UINT>(DT_CALCRECT));
   GdiFlush();
   // A 32-bit DIB pixel reads as 0x00RRGGBB, the canvas's own form.
-  const auto* pixels = static_cast<const uint32_t*>(bits);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      canvas.put(int64_t{string.header.position.x} + x, int64_t{string.header.position.y} + y,
-                 pixels[size_t(y) * w + x] & 0xFFFFFF);
+  const auto* drawn = static_cast<const uint32_t*>(bits);
+  std::vector<uint32_t> pixels(size_t(w) * h);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = drawn[i] & 0xFFFFFF;
   SelectObject(dc, old_font);
   SelectObject(dc, old_bitmap);
   DeleteObject(background);
   DeleteObject(font);
   DeleteObject(bitmap);
   DeleteDC(dc);
+  return pixels;
 }
