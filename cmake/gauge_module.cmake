@@ -12,7 +12,8 @@
 #
 # A module is self-contained: no C runtime, no compiler runtime DLL, entry
 # routine named directly, exactly the two exports of its .def, subsystem and
-# OS version 4.0 and no timestamp, so that two builds give the same bytes.
+# OS version 4.0, no timestamp and a fixed image base, so that two builds
+# give the same bytes wherever they are made.
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
 set(GAUGE_ART_DIR "" CACHE PATH "Bitmaps written by the art generator (tools build)")
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
@@ -85,6 +86,8 @@ EXPORTS
     -nostdlib -s
     -Wl,--entry,_gauge_library_entry@12
     -Wl,--no-insert-timestamp
+    # The linker would pick the image base from a hash of the output path.
+    -Wl,--disable-auto-image-base
     -Wl,--subsystem,windows:4.0
     -Wl,--major-os-version,4 -Wl,--minor-os-version,0
     -Wl,--disable-runtime-pseudo-reloc
