@@ -29,7 +29,9 @@
 
 namespace {
 
-constexpr size_t kModuleVariableCount = std::size(nav_module_variables);
+// The four module-level variables, in the order the frame looks them up.
+const std::array<ModuleVariable*, 4> kModuleVariables = {&gs_signal_var, &to_from_var,
+                                                         &nav_status_var, &nav_flags_var};
 
 enum Operation : uint8_t {
   kSetVariableBytes,   // any 8 bytes into one module-level variable
@@ -121,15 +123,15 @@ void call_knob(bool right, uint32_t value_1, uint32_t value_2, EventRecorder& ho
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static EventRecorder host(ImportTable);
-  static ModuleSnapshot snapshot(&Linkage, ImportTable, nav_mouse_areas, nav_module_variables,
-                                 kModuleVariableCount);
+  static ModuleSnapshot snapshot(&Linkage, ImportTable, nav_mouse_areas,
+                                 {&gs_signal_var, &to_from_var, &nav_status_var, &nav_flags_var});
   static Models models;
 
   FuzzedDataProvider input(data, size);
   while (input.remaining_bytes() > 0) {
     switch (input.ConsumeIntegralInRange<uint8_t>(0, kLastOperation)) {
       case kSetVariableBytes: {
-        ModuleVariable& v = nav_module_variables[input.ConsumeIntegralInRange<size_t>(0, kModuleVariableCount - 1)];
+        ModuleVariable& v = *kModuleVariables[input.ConsumeIntegralInRange<size_t>(0, kModuleVariables.size() - 1)];
         std::array<uint8_t, 8> bytes{};
         input.ConsumeData(bytes.data(), bytes.size());
         std::memcpy(v.value, bytes.data(), bytes.size());

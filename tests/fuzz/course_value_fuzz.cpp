@@ -35,8 +35,8 @@ void expect_value(const char* name, double expected, double got) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static ModuleSnapshot snapshot(&Linkage, ImportTable, nav_mouse_areas, nav_module_variables,
-                                 std::size(nav_module_variables));
+  static ModuleSnapshot snapshot(&Linkage, ImportTable, nav_mouse_areas,
+                                 {&gs_signal_var, &to_from_var, &nav_status_var, &nav_flags_var});
   double course = 0.0;
   std::memcpy(&course, data, size < sizeof course ? size : sizeof course);
   bool no_buffer = size > sizeof course && (data[sizeof course] & 1) != 0;

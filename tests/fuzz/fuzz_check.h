@@ -2,6 +2,7 @@
 // expected and what the routine gave, then aborts, so that libFuzzer stops
 // and keeps the input that broke the property.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +22,9 @@ inline std::string f64_text(double value) {
   return text;
 }
 
-inline bool same_f64_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool same_f64_bits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
 inline void expect_f64(const char* what, double expected, double got) {
   if (!same_f64_bits(expected, got))

@@ -22,8 +22,8 @@ bool all_zero(const FailureEntry& e) { return e.key == 0 && e.action == 0 && e.r
 }  // namespace
 
 ModuleSnapshot::ModuleSnapshot(const ModuleLinkage* linkage, const ImportEntry* import_table,
-                               const MouseArea* mouse_list, const ModuleVariable* variables,
-                               size_t variable_count) {
+                               const MouseArea* mouse_list,
+                               std::initializer_list<const ModuleVariable*> variables) {
   add("Linkage", linkage, sizeof *linkage);
   size_t import_count = 1;
   while (import_table[import_count - 1].id != 0 || import_table[import_count - 1].pointer != nullptr)
@@ -36,14 +36,14 @@ ModuleSnapshot::ModuleSnapshot(const ModuleLinkage* linkage, const ImportEntry* 
     add("gauge name", header->name, std::strlen(header->name) + 1);
     size_t count = 0;
     while (header->element_list[count] != nullptr) ++count;
-    add("element list", header->element_list, (count + 1) * sizeof(ElementHeader*));
+    add("element list", header->element_list, (count + 1) * sizeof header->element_list[0]);
     for (size_t i = 0; i < count; ++i) add_element_tree("root", header->element_list[i]);
   }
 
   size_t area_count = 1;
   while (mouse_list[area_count - 1].kind != 0) ++area_count;
   add("mouse list", mouse_list, area_count * sizeof *mouse_list);
-  if (variable_count > 0) add("module variables", variables, variable_count * sizeof *variables);
+  for (const ModuleVariable* v : variables) add("module variable", v, sizeof *v);
   take();
 }
 
@@ -70,7 +70,7 @@ void ModuleSnapshot::add_element_tree(const std::string& name, const ElementHead
   if (element->child_list != nullptr) {
     size_t n = 0;
     while (element->child_list[n] != nullptr) ++n;
-    add(name + " child list", element->child_list, (n + 1) * sizeof(ElementHeader*));
+    add(name + " child list", element->child_list, (n + 1) * sizeof element->child_list[0]);
     for (size_t i = 0; i < n; ++i)
       add_element_tree(name + "/" + std::to_string(i), element->child_list[i]);
   }

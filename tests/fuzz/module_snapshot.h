@@ -10,6 +10,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ class ModuleSnapshot {
   // Walks the module from `linkage`; `mouse_list` is read up to its end of
   // list entry; `variables` are free-standing ModuleVariable records.
   ModuleSnapshot(const ModuleLinkage* linkage, const ImportEntry* import_table,
-                 const MouseArea* mouse_list, const ModuleVariable* variables,
-                 size_t variable_count);
+                 const MouseArea* mouse_list,
+                 std::initializer_list<const ModuleVariable*> variables = {});
 
   // Copies every record as it stands now.
   void take();
