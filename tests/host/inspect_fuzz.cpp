@@ -1,12 +1,19 @@
-// A bounded fuzz of `gaugehost inspect`: copies of a good module with a few
-// words or bytes of its initialised data changed, each inspected by a fresh
-// gaugehost process. Each must end with exit code 0 or 1 within a time
-// limit: a crash or a hang is a failure, and its module is kept.
+// A bounded fuzz of `gaugehost inspect` and `gaugehost render`: copies of a
+// good module with a few words or bytes of its initialised data and
+// resources changed, each inspected (or rendered) by a fresh gaugehost
+// process. Each must end with exit code 0 or 1 within a time limit: a crash
+// or a hang is a failure, and its module is kept.
 //
-//   inspect_fuzz GAUGEHOST MODULE WORK_DIR COUNT SEED
+//   inspect_fuzz GAUGEHOST MODULE WORK_DIR COUNT SEED [inspect|render]
 //
 // Words that hold the address of code are never changed: a module that
-// names the wrong routine of its own is a fault no host can see.
+// names the wrong routine of its own is a fault no host can see. Any
+// section that is not code may change: the records in writable data, the
+// read-only data, the exports and the bitmap and version resources; not the
+// imports or the relocations, whose changes the system loader applies to
+// code (again a wrong routine no host can see). Each change first picks a
+// section, so that the small record sections are hit as often as the large
+// resource section.
 #include <windows.h>
 
 #include <cstdint>
@@ -22,7 +29,8 @@ namespace {
 
 struct Section {
   uint32_t rva, virtual_size, file_offset, file_size;
-  bool executable, writable;
+  bool executable, writable, initialised;
+  std::string name;
 };
 
 struct ModuleFile {
@@ -53,7 +61,9 @@ bool read_module(const std::string& path, ModuleFile& m) {
     size_t s = table + 40 * i;
     uint32_t flags = u32(m.bytes, s + 36);
     m.sections.push_back({u32(m.bytes, s + 12), u32(m.bytes, s + 8), u32(m.bytes, s + 20), u32(m.bytes, s + 16),
-                          (flags & IMAGE_SCN_MEM_EXECUTE) != 0, (flags & IMAGE_SCN_MEM_WRITE) != 0});
+                          (flags & IMAGE_SCN_MEM_EXECUTE) != 0, (flags & IMAGE_SCN_MEM_WRITE) != 0,
+                          (flags & IMAGE_SCN_CNT_INITIALIZED_DATA) != 0,
+                          std::string(reinterpret_cast<const char*>(&m.bytes[s]), strnlen(reinterpret_cast<const char*>(&m.bytes[s]), 8))});
   }
   return true;
 }
@@ -65,8 +75,9 @@ bool is_code_address(const ModuleFile& m, uint32_t value) {
 }
 
 // Runs gaugehost; returns its exit code, or -1 when it had to be stopped.
-long run(const std::string& gaugehost, const std::string& module, DWORD limit_ms) {
-  std::string command = "\"" + gaugehost + "\" inspect \"" + module + "\"";
+long run(const std::string& gaugehost, const std::string& verb, const std::string& module, DWORD limit_ms) {
+  std::string command = "\"" + gaugehost + "\" " + verb + " \"" + module + "\"";
+  if (verb == "render") command += " -o \"" + module + ".png\"";
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE nul = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
   STARTUPINFOA start{};
@@ -98,8 +109,13 @@ long run(const std::string& gaugehost, const std::string& module, DWORD limit_ms
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 6) {
-    std::fprintf(stderr, "usage: inspect_fuzz GAUGEHOST MODULE WORK_DIR COUNT SEED\n");
+  if (argc != 6 && argc != 7) {
+    std::fprintf(stderr, "usage: inspect_fuzz GAUGEHOST MODULE WORK_DIR COUNT SEED [inspect|render]\n");
+    return 2;
+  }
+  std::string verb = argc == 7 ? argv[6] : "inspect";
+  if (verb != "inspect" && verb != "render") {
+    std::fprintf(stderr, "inspect_fuzz: expected inspect or render, got \"%s\"\n", verb.c_str());
     return 2;
   }
   std::string gaugehost = argv[1], work = argv[3];
@@ -109,13 +125,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "inspect_fuzz: %s is not a module it can read\n", argv[2]);
     return 2;
   }
-  // The words of initialised writable data that may change: not code addresses.
-  std::vector<size_t> offsets;
-  for (const Section& s : m.sections)
-    if (s.writable && !s.executable)
-      for (size_t at = s.file_offset; at + 4 <= size_t(s.file_offset) + s.file_size && at + 4 <= m.bytes.size(); at += 4)
-        if (!is_code_address(m, u32(m.bytes, at))) offsets.push_back(at);
-  if (offsets.empty()) {
+  // The words of initialised data that may change, by section: not code
+  // addresses, imports or relocations.
+  std::vector<std::vector<size_t>> sections_offsets;
+  for (const Section& s : m.sections) {
+    if (s.executable || !(s.writable || s.initialised) || s.name == ".idata" || s.name == ".reloc") continue;
+    std::vector<size_t> offsets;
+    for (size_t at = s.file_offset; at + 4 <= size_t(s.file_offset) + s.file_size && at + 4 <= m.bytes.size(); at += 4)
+      if (!is_code_address(m, u32(m.bytes, at))) offsets.push_back(at);
+    if (!offsets.empty()) sections_offsets.push_back(std::move(offsets));
+  }
+  if (sections_offsets.empty()) {
     std::fprintf(stderr, "inspect_fuzz: no data to change in %s\n", argv[2]);
     return 2;
   }
@@ -126,14 +146,21 @@ int main(int argc, char** argv) {
     std::string changes;
     int changes_count = 1 + static_cast<int>(random() % 3);
     for (int c = 0; c < changes_count; ++c) {
+      const std::vector<size_t>& offsets = sections_offsets[random() % sections_offsets.size()];
       size_t at = offsets[random() % offsets.size()];
       uint32_t value;
-      switch (random() % 5) {
+      switch (random() % 7) {
         case 0: value = 0; break;
         case 1: value = 0xFFFFFFFF; break;
         case 2: value = u32(bytes, at) ^ (1u << (random() % 32)); break;
         case 3: value = m.image_base + random() % (m.image_size + 64); break;  // somewhere in or just past the image
-        default: value = random() % 16; break;
+        case 4: value = random() % 16; break;
+        case 5: value = u32(bytes, at) + (random() % 2 ? 1 : -1) * (1 + random() % 8); break;  // near the old value
+        default: {  // one byte to 0, 0xFF or a random value
+          uint32_t shift = 8 * (random() % 4), byte = random() % 3 == 0 ? 0 : random() % 2 ? 0xFF : random() & 0xFF;
+          value = (u32(bytes, at) & ~(0xFFu << shift)) | (byte << shift);
+          break;
+        }
       }
       std::memcpy(&bytes[at], &value, 4);
       char text[48];
@@ -142,7 +169,7 @@ int main(int argc, char** argv) {
     }
     std::string path = work + "/fuzz_case.gau";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    long code = run(gaugehost, path, 30000);
+    long code = run(gaugehost, verb, path, 30000);
     if (code == 1) ++rejected;
     if (code != 0 && code != 1) {
       ++failures;
@@ -152,7 +179,7 @@ int main(int argc, char** argv) {
                    code == -1 ? "a hang, stopped" : "0x", code == -1 ? 0L : code, kept.c_str());
     }
   }
-  std::printf("%d mutated modules: %d rejected with a message, %d accepted, %d crashed or hung\n", count, rejected,
-              count - rejected - failures, failures);
+  std::printf("%s, %d mutated modules: %d rejected with a message, %d accepted, %d crashed or hung\n", verb.c_str(), count,
+              rejected, count - rejected - failures, failures);
   return failures ? 1 : 0;
 }
