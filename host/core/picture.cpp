@@ -108,8 +108,8 @@ std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, in
 
 }  // namespace
 
-void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
-                         int32_t face_y, double degrees) {
+TurnedPicture turn_picture(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
+                           double degrees, int32_t face_width, int32_t face_height) {
   if (!std::isfinite(degrees)) degrees = 0;
   double radians = std::fmod(degrees, 360.0) * std::numbers::pi / 180.0;
   double c = std::cos(radians), s = std::sin(radians);
@@ -123,8 +123,10 @@ void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x
       min_y = std::min(min_y, fy), max_y = std::max(max_y, fy);
     }
   auto clamp = [](double v, int32_t hi) { return int32_t(std::clamp(v, 0.0, double(hi))); };
-  int32_t x0 = clamp(std::floor(min_x) - 2, canvas.width), x1 = clamp(std::ceil(max_x) + 3, canvas.width);
-  int32_t y0 = clamp(std::floor(min_y) - 2, canvas.height), y1 = clamp(std::ceil(max_y) + 3, canvas.height);
+  int32_t x0 = clamp(std::floor(min_x) - 2, face_width), x1 = clamp(std::ceil(max_x) + 3, face_width);
+  int32_t y0 = clamp(std::floor(min_y) - 2, face_height), y1 = clamp(std::ceil(max_y) + 3, face_height);
+  TurnedPicture turned{x0, y0, Picture{x1 - x0, y1 - y0, {}}};
+  turned.picture.pixels.assign(size_t(x1 - x0) * size_t(y1 - y0), kUndrawn);
   // Along a row the picture point moves by (c, -s) per face pixel: stepped
   // in 16.16 fixed point from the row's first pixel, worked out exactly.
   // Over a row of at most 8192 pixels the steps drift by under 1/16 pixel.
@@ -132,7 +134,7 @@ void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x
   const int64_t step_x = std::llround(c * kOne), step_y = std::llround(-s * kOne);
   const int64_t width = int64_t{picture.width} << 16, height = int64_t{picture.height} << 16;
   for (int32_t y = y0; y < y1; ++y) {
-    uint32_t* to = canvas.pixels.data() + size_t(y) * canvas.width;
+    uint32_t* to = turned.picture.pixels.data() + size_t(y - y0) * turned.picture.width;
     // Face pixel centre relative to the pivot, turned back into the picture.
     double dx = x0 + 0.5 - face_x - 0.5, dy = y + 0.5 - face_y - 0.5;
     int64_t px = std::llround((c * dx + s * dy + pivot_x + 0.5) * kOne);
@@ -147,10 +149,17 @@ void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x
     const auto dqx = int32_t(step_x), dqy = int32_t(step_y);
     const uint32_t* from = picture.pixels.data();
     const int32_t stride = picture.width;
-    uint32_t* end = to + x0 + last;
-    for (uint32_t* at = to + x0 + first; at < end; ++at, qx += dqx, qy += dqy) {
+    uint32_t* end = to + last;
+    for (uint32_t* at = to + first; at < end; ++at, qx += dqx, qy += dqy) {
       uint32_t rgb = from[(qy >> 16) * stride + (qx >> 16)];
-      *at = rgb != kUndrawn ? rgb : *at;
+      *at = rgb;
     }
   }
+  return turned;
+}
+
+void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
+                         int32_t face_y, double degrees) {
+  TurnedPicture turned = turn_picture(picture, pivot_x, pivot_y, face_x, face_y, degrees, canvas.width, canvas.height);
+  draw_picture(canvas, turned.picture, turned.x, turned.y);
 }

@@ -39,6 +39,18 @@ struct Canvas : Picture {
 // Top left corner of the picture at (x, y); pure black left undrawn.
 void draw_picture(Canvas& canvas, const Picture& picture, int32_t x, int32_t y);
 
+// The picture turned `degrees` clockwise about its pixel `pivot_x, pivot_y`
+// set on the face point `face_x, face_y`: the part that lies on a face of
+// the given size, as a picture whose top left corner stands at (x, y),
+// pure black wherever nothing lands. Drawn with draw_picture it gives what
+// draw_turned_picture gives; a host may keep it while the turn holds.
+struct TurnedPicture {
+  int32_t x = 0, y = 0;
+  Picture picture;
+};
+TurnedPicture turn_picture(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
+                           double degrees, int32_t face_width, int32_t face_height);
+
 // The picture turned `degrees` clockwise about its pixel `pivot_x, pivot_y`,
 // which lands on the face point `face_x, face_y`. Each face pixel takes the
 // picture pixel under its centre (nearest neighbour).
