@@ -151,7 +151,7 @@ static uint32_t icon_state(double value, uint32_t state_count) {
   return whole >= state_count - 1 ? state_count - 1 : static_cast<uint32_t>(whole);
 }
 
-void ElementHost::draw_element(Canvas& canvas, ElementHeader* e, const ElementState& state) {
+void ElementHost::draw_element(Canvas& canvas, ElementHeader* e, ElementState& state) {
   switch (e->kind) {
     case kStaticElement:
       draw_picture(canvas, picture(e->resource_id), e->position.x, e->position.y);
@@ -159,8 +159,13 @@ void ElementHost::draw_element(Canvas& canvas, ElementHeader* e, const ElementSt
     case kNeedleElement: {
       auto* needle = reinterpret_cast<NeedleElement*>(e);
       double turn = needle_turn_degrees(e->position, needle->scale_table, needle->scale_count, state.shown);
-      draw_turned_picture(canvas, picture(e->resource_id), e->offset.x, e->offset.y, e->position.x, e->position.y,
-                          turn);
+      ElementState::Turn now{e->resource_id, e->offset.x, e->offset.y, e->position.x, e->position.y, turn};
+      if (state.turn != now) {
+        state.turned = turn_picture(picture(e->resource_id), e->offset.x, e->offset.y, e->position.x, e->position.y,
+                                    turn, canvas.width, canvas.height);
+        state.turn = now;
+      }
+      draw_picture(canvas, state.turned.picture, state.turned.x, state.turned.y);
       break;
     }
     case kSliderElement:

@@ -89,12 +89,22 @@ class ElementHost {
   struct ElementState {
     double shown = 0;           // a needle's value shown, an icon's state
     double slide_x = 0, slide_y = 0;  // a slider's movement in pixels
+    // A needle's picture as last turned, kept while its turn and placing
+    // hold: turning costs several times a plain copy of the pixels.
+    struct Turn {
+      uint32_t resource_id;
+      int32_t pivot_x, pivot_y, face_x, face_y;
+      double degrees;
+      bool operator==(const Turn&) const = default;
+    };
+    std::optional<Turn> turn;
+    TurnedPicture turned;
   };
   void require_root(ElementHeader* root, const char* service) const;
   void require_installed(const char* service) const;
   const Picture& load(uint32_t resource_id);
   void update_element(ElementHeader* element, ElementState& state);
-  void draw_element(Canvas& canvas, ElementHeader* element, const ElementState& state);
+  void draw_element(Canvas& canvas, ElementHeader* element, ElementState& state);
 
   const ModuleImage& image_;
   const GaugeGraph& gauge_;
