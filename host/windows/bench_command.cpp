@@ -18,11 +18,13 @@
 #include "scenario.h"
 
 static const char help[] =
-    "usage: gaugehost bench MODULE [--frames N] [--set VAR=VALUE ...]\n"
+    "usage: gaugehost bench MODULE [--frames N] [--set VAR=VALUE ...] [--sweep VAR=STEP ...]\n"
     "Loads and installs MODULE, sets the variables, then times N frames\n"
     "(update, generate, draw; default 2000) and, in the same run, the floor:\n"
-    "copying every drawn element's pixels once into the frame. Prints a\n"
-    "plain report and one machine-readable line per figure:\n"
+    "copying every drawn element's pixels once into the frame. --sweep adds\n"
+    "STEP to the variable before every frame, so that what it moves is drawn\n"
+    "anew each frame. Prints a plain report and one machine-readable line\n"
+    "per figure:\n"
     "  bench <module> <figure> <value>\n";
 
 namespace {
@@ -78,6 +80,7 @@ int bench_command(const Arguments& args) {
   std::string module;
   long frames = 2000;
   SimulatorModel model;
+  std::vector<std::pair<uint32_t, double>> sweeps;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto next = [&]() -> const std::string& {
@@ -95,6 +98,12 @@ int bench_command(const Arguments& args) {
       if (eq == std::string::npos) throw HostError("bench: --set takes VAR=VALUE, got \"" + setting + "\"");
       double var = parse_number(setting.substr(0, eq), "bench --set variable");
       model.set(static_cast<uint32_t>(var), parse_number(setting.substr(eq + 1), "bench --set value"));
+    } else if (a == "--sweep") {
+      const std::string& setting = next();
+      auto eq = setting.find('=');
+      if (eq == std::string::npos) throw HostError("bench: --sweep takes VAR=STEP, got \"" + setting + "\"");
+      sweeps.emplace_back(static_cast<uint32_t>(parse_number(setting.substr(0, eq), "bench --sweep variable")),
+                          parse_number(setting.substr(eq + 1), "bench --sweep step"));
     } else if (module.empty() && !a.starts_with("-")) {
       module = a;
     } else {
@@ -112,6 +121,7 @@ int bench_command(const Arguments& args) {
   double update = 0, generate = 0, draw = 0;
   double start = seconds_now();
   for (long f = 0; f < frames; ++f) {
+    for (auto [variable, step] : sweeps) model.set(variable, model.value(variable) + step);
     double t0 = seconds_now();
     abi_call("gauge_update", header->gauge_update);
     double t1 = seconds_now();
@@ -133,6 +143,7 @@ int bench_command(const Arguments& args) {
   double floor_time = (seconds_now() - start) / frames;
 
   std::string name = module.substr(module.find_last_of("/\\") + 1);
+  if (!sweeps.empty()) name += ":sweep";
   const double us = 1e6;
   std::printf("%s: %ld frames of %d x %d, %zu elements (%zu element pixels)\n", name.c_str(), frames, drawn.width,
               drawn.height, spans.size(), floor_pixels);
