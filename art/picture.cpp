@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -28,7 +29,7 @@ void Picture::set_colour(Rgb c, double alpha) {
 uint32_t* Picture::row(int y) {
   unsigned char* data = cairo_image_surface_get_data(surface_);
   int stride = cairo_image_surface_get_stride(surface_);
-  return reinterpret_cast<uint32_t*>(data + y * stride);
+  return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
 }
 
 static uint32_t opaque(Rgb c) {
@@ -82,8 +83,8 @@ void Picture::write_png(const char* path) {
 Picture::Resolved Picture::resolve() {
   cairo_surface_flush(surface_);
   Resolved out{width_, height_, {}, {}};
-  out.colours.reserve(width_ * height_);
-  out.see_through.reserve(width_ * height_);
+  out.colours.reserve(static_cast<size_t>(width_) * height_);
+  out.see_through.reserve(static_cast<size_t>(width_) * height_);
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       uint32_t p = row(y)[x];

@@ -44,6 +44,7 @@ std::vector<Rgb> choose_colours(const Picture::Resolved& pixels, const PaletteDe
     cell.b += c.b;
   }
   std::vector<std::pair<Rgb, long>> candidates;
+  candidates.reserve(cells.size());
   for (const auto& [key, cell] : cells) candidates.emplace_back(cell.mean(), cell.count);
 
   std::vector<int> nearest(candidates.size(), 1 << 30);

@@ -36,7 +36,9 @@ ModuleSnapshot::ModuleSnapshot(const ModuleLinkage* linkage, const ImportEntry* 
     add("gauge name", header->name, std::strlen(header->name) + 1);
     size_t count = 0;
     while (header->element_list[count] != nullptr) ++count;
-    add("element list", header->element_list, (count + 1) * sizeof header->element_list[0]);
+    // The list holds pointers; its size is that of its pointers.
+    add("element list", header->element_list,
+        (count + 1) * sizeof header->element_list[0]);  // NOLINT(bugprone-sizeof-expression)
     for (size_t i = 0; i < count; ++i) add_element_tree("root", header->element_list[i]);
   }
 
@@ -70,7 +72,8 @@ void ModuleSnapshot::add_element_tree(const std::string& name, const ElementHead
   if (element->child_list != nullptr) {
     size_t n = 0;
     while (element->child_list[n] != nullptr) ++n;
-    add(name + " child list", element->child_list, (n + 1) * sizeof element->child_list[0]);
+    add(name + " child list", element->child_list,
+        (n + 1) * sizeof element->child_list[0]);  // NOLINT(bugprone-sizeof-expression)
     for (size_t i = 0; i < n; ++i)
       add_element_tree(name + "/" + std::to_string(i), element->child_list[i]);
   }
