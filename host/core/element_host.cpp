@@ -189,8 +189,20 @@ void ElementHost::draw_element(Canvas& canvas, ElementHeader* e, ElementState& s
 void ElementHost::plot(ElementHeader* root) {
   require_root(root, "plot_elements");
   require_installed("plot_elements");
-  std::fill(frame_->pixels.begin(), frame_->pixels.end(), kUndrawn);
-  for (size_t i = 0; i < gauge_.elements.size(); ++i) draw_element(*frame_, gauge_.elements[i].element, states_[i]);
+  // The root comes first onto a black frame, and its pure black stays black
+  // undrawn or copied: a root that fills the frame is copied whole.
+  size_t first = 0;
+  const ElementHeader* root_header = gauge_.elements[0].element;
+  const Picture& face = picture(root_header->resource_id);
+  if (root_header->position.x == 0 && root_header->position.y == 0 && face.width == frame_->width &&
+      face.height == frame_->height) {
+    std::copy(face.pixels.begin(), face.pixels.end(), frame_->pixels.begin());
+    first = 1;
+  } else {
+    std::fill(frame_->pixels.begin(), frame_->pixels.end(), kUndrawn);
+  }
+  for (size_t i = first; i < gauge_.elements.size(); ++i)
+    draw_element(*frame_, gauge_.elements[i].element, states_[i]);
 }
 
 void ElementHost::kill(ElementHeader* root) {
