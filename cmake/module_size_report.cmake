@@ -4,23 +4,45 @@
 # layout and runtime imports. The build writes it to
 # build/<tree>/module_size_report.txt.
 
+# What the report needs to link a module again with the defaults; kept on
+# the target, as whether it is a deliverable (written to dist/) is known
+# only once its folder has set its output directory.
+function(remember_for_size_report module name sources art_dir imports)
+  list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
+  set_target_properties(${module} PROPERTIES GAUGE_REPORT_NAME ${name} GAUGE_REPORT_SOURCES "${sources}"
+    GAUGE_REPORT_INCLUDES "${CMAKE_CURRENT_SOURCE_DIR};${art_dir}" GAUGE_REPORT_IMPORTS "${imports}")
+  set_property(GLOBAL APPEND PROPERTY GAUGE_REPORT_CANDIDATES ${module})
+endfunction()
+
 # <module>_default_flags: the deliverable's sources, resources and .def
 # linked as a plain DLL with nothing but the linker's defaults, into
 # build/<tree>/default-flags. Only the report reads it.
-function(add_default_flags_twin module name sources resources def art_dir imports)
+function(add_default_flags_twin module)
+  get_target_property(name ${module} GAUGE_REPORT_NAME)
+  get_target_property(sources ${module} GAUGE_REPORT_SOURCES)
+  get_target_property(includes ${module} GAUGE_REPORT_INCLUDES)
+  get_target_property(imports ${module} GAUGE_REPORT_IMPORTS)
   set(twin ${module}_default_flags)
-  add_library(${twin} SHARED ${sources} ${resources} ${def})
-  target_include_directories(${twin} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${art_dir})
+  add_library(${twin} SHARED ${sources})
+  target_include_directories(${twin} PRIVATE ${includes})
   target_link_libraries(${twin} PRIVATE gauge_frame ${imports})
   set_target_properties(${twin} PROPERTIES
     OUTPUT_NAME ${name} PREFIX "" SUFFIX ".gau"
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/default-flags
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/default-flags
-    ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/default-flags)
+    ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/default-flags/lib)
 endfunction()
 
 function(add_module_size_report)
-  get_property(modules GLOBAL PROPERTY GAUGE_DELIVERABLES)
+  get_property(candidates GLOBAL PROPERTY GAUGE_REPORT_CANDIDATES)
+  set(modules)
+  foreach(module ${candidates})
+    get_target_property(output_dir ${module} LIBRARY_OUTPUT_DIRECTORY)
+    if(output_dir STREQUAL GAUGE_DIST_DIR)
+      list(APPEND modules ${module})
+      add_default_flags_twin(${module})
+    endif()
+  endforeach()
   if(NOT modules)
     return()
   endif()
