@@ -1,5 +1,6 @@
 #include "loaded_module.h"
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -44,10 +45,42 @@ ModuleImage image_of(HMODULE handle, const std::string& path) {
   return ModuleImage(base, size, std::move(sections));
 }
 
-void* export_of(HMODULE handle, const char* name, const std::string& path) {
-  void* address = reinterpret_cast<void*>(GetProcAddress(handle, name));
-  if (!address) throw HostError(path + ": the module does not export " + name);
-  return address;
+// The address of an export, read from the module's export directory with
+// every table, name and address checked against the image: the system's own
+// lookup trusts the directory and reads wherever a broken one points.
+void* export_of(HMODULE handle, const ModuleImage& image, const char* name, const std::string& path) {
+  auto base = reinterpret_cast<uintptr_t>(handle);
+  size_t size = image.size();
+  auto inside = [&](uint64_t rva, uint64_t bytes) { return rva <= size && bytes <= size - rva; };
+  auto broken = [&](const std::string& what) {
+    return HostError(path + ": its export directory is broken: " + what + " lies outside the module image");
+  };
+  auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
+  if (nt->OptionalHeader.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_EXPORT)
+    throw HostError(path + ": the module does not export " + name);
+  const IMAGE_DATA_DIRECTORY& entry = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  if (entry.VirtualAddress == 0) throw HostError(path + ": the module does not export " + name);
+  if (!inside(entry.VirtualAddress, sizeof(IMAGE_EXPORT_DIRECTORY))) throw broken("the directory");
+  auto* dir = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + entry.VirtualAddress);
+  if (!inside(dir->AddressOfNames, uint64_t(dir->NumberOfNames) * 4)) throw broken("the name table");
+  if (!inside(dir->AddressOfNameOrdinals, uint64_t(dir->NumberOfNames) * 2)) throw broken("the ordinal table");
+  if (!inside(dir->AddressOfFunctions, uint64_t(dir->NumberOfFunctions) * 4)) throw broken("the address table");
+  auto* names = reinterpret_cast<const DWORD*>(base + dir->AddressOfNames);
+  auto* ordinals = reinterpret_cast<const WORD*>(base + dir->AddressOfNameOrdinals);
+  auto* functions = reinterpret_cast<const DWORD*>(base + dir->AddressOfFunctions);
+  size_t length = std::strlen(name);
+  for (DWORD i = 0; i < dir->NumberOfNames; ++i) {
+    if (!inside(names[i], length + 1)) continue;  // too close to the end to be this name
+    if (std::memcmp(reinterpret_cast<const char*>(base + names[i]), name, length + 1) != 0) continue;
+    if (ordinals[i] >= dir->NumberOfFunctions) throw broken(std::string("the ordinal of ") + name);
+    DWORD rva = functions[ordinals[i]];
+    if (rva == 0 || !inside(rva, 1)) throw broken(std::string("the address of ") + name);
+    if (rva >= entry.VirtualAddress && rva - entry.VirtualAddress < entry.Size)
+      throw HostError(path + ": its export " + name + " is forwarded to another library");
+    return reinterpret_cast<void*>(base + rva);
+  }
+  throw HostError(path + ": the module does not export " + name);
 }
 
 }  // namespace
@@ -56,8 +89,8 @@ LoadedModule::LoadedModule(const std::string& path)
     : path_(full_path(path)), handle_(load(path_)), image_(0, 0, {}), linkage_(nullptr), import_table_(nullptr) {
   try {
     image_ = image_of(handle_, path_);
-    linkage_ = export_of(handle_, "Linkage", path_);
-    import_table_ = export_of(handle_, "ImportTable", path_);
+    linkage_ = export_of(handle_, image_, "Linkage", path_);
+    import_table_ = export_of(handle_, image_, "ImportTable", path_);
   } catch (...) {
     FreeLibrary(handle_);
     throw;
