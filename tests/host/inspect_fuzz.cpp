@@ -5,6 +5,10 @@
 // or a hang is a failure, and its module is kept.
 //
 //   inspect_fuzz GAUGEHOST MODULE WORK_DIR COUNT SEED [inspect|render]
+//   inspect_fuzz --export-field MODULE OUT FIELD_OFFSET VALUE
+//
+// The second form makes one regression module: a copy of MODULE with the
+// 32-bit field FIELD_OFFSET bytes into its export directory set to VALUE.
 //
 // Words that hold the address of code are never changed: a module that
 // names the wrong routine of its own is a fault no host can see. Any
@@ -99,6 +103,7 @@ long run(const std::string& gaugehost, const std::string& verb, const std::strin
     code = static_cast<long>(exit_code);
   } else {
     TerminateProcess(process.hProcess, 99);
+    WaitForSingleObject(process.hProcess, 5000);
   }
   CloseHandle(process.hProcess);
   CloseHandle(process.hThread);
@@ -106,9 +111,29 @@ long run(const std::string& gaugehost, const std::string& verb, const std::strin
   return code;
 }
 
+// Writes a copy of `module` whose export directory has one field changed.
+int export_field(const char* module, const char* out, uint32_t field, uint32_t value) {
+  ModuleFile m;
+  if (!read_module(module, m)) {
+    std::fprintf(stderr, "inspect_fuzz: %s is not a module it can read\n", module);
+    return 2;
+  }
+  uint32_t pe = u32(m.bytes, 0x3C), rva = u32(m.bytes, pe + 24 + 96);
+  for (const Section& s : m.sections)
+    if (rva >= s.rva && rva - s.rva + field + 4 <= s.file_size) {
+      std::memcpy(&m.bytes[s.file_offset + (rva - s.rva) + field], &value, 4);
+      std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(m.bytes.data()), m.bytes.size());
+      return 0;
+    }
+  std::fprintf(stderr, "inspect_fuzz: %s has no export directory in its sections\n", module);
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 6 && !std::strcmp(argv[1], "--export-field"))
+    return export_field(argv[2], argv[3], std::strtoul(argv[4], nullptr, 0), std::strtoul(argv[5], nullptr, 0));
   if (argc != 6 && argc != 7) {
     std::fprintf(stderr, "usage: inspect_fuzz GAUGEHOST MODULE WORK_DIR COUNT SEED [inspect|render]\n");
     return 2;
@@ -167,7 +192,8 @@ int main(int argc, char** argv) {
       std::snprintf(text, sizeof text, " [0x%X]=0x%X", static_cast<unsigned>(at), value);
       changes += text;
     }
-    std::string path = work + "/fuzz_case.gau";
+    // A file of its own per case: a stopped process may still hold the last.
+    std::string path = work + "/fuzz_case_" + std::to_string(i) + ".gau";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     long code = run(gaugehost, verb, path, 30000);
     if (code == 1) ++rejected;
@@ -175,9 +201,13 @@ int main(int argc, char** argv) {
       ++failures;
       std::string kept = work + "/fuzz_failure_" + std::to_string(i) + ".gau";
       CopyFileA(path.c_str(), kept.c_str(), FALSE);
-      std::fprintf(stderr, "case %d:%s: expected exit code 0 or 1, got %s%lX; kept as %s\n", i, changes.c_str(),
-                   code == -1 ? "a hang, stopped" : "0x", code == -1 ? 0L : code, kept.c_str());
+      char got[32];
+      std::snprintf(got, sizeof got, code == -1 ? "a hang, stopped" : "exit code 0x%lX", code);
+      std::fprintf(stderr, "case %d:%s: expected exit code 0 or 1, got %s; kept as %s\n", i, changes.c_str(), got,
+                   kept.c_str());
     }
+    DeleteFileA(path.c_str());
+    DeleteFileA((path + ".png").c_str());
   }
   std::printf("%s, %d mutated modules: %d rejected with a message, %d accepted, %d crashed or hung\n", verb.c_str(), count,
               rejected, count - rejected - failures, failures);
