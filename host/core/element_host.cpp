@@ -42,6 +42,10 @@ uint32_t ElementHost::query(ElementHeader* root) {
 
 void ElementHost::install(ElementHeader* root, uint32_t) {
   require_root(root, "install_elements");
+  // A new installation: the records are pointed at new host images and
+  // buffers below, so the last installation's go.
+  host_images_.clear();
+  text_buffers_.clear();
   for (const ElementNode& node : gauge_.elements) {
     ElementHeader* e = node.element;
     switch (e->kind) {
