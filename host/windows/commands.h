@@ -10,4 +10,5 @@ int inspect_command(const Arguments& args);
 int bench_command(const Arguments& args);
 int render_command(const Arguments& args);
 int run_command(const Arguments& args);
+int soak_command(const Arguments& args);
 int view_command(const Arguments& args);

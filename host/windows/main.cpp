@@ -20,6 +20,7 @@ static const char usage[] =
     "  run SCENARIO                   run a scenario file\n"
     "  bench MODULE [--frames N] [--set VAR=VALUE ...]\n"
     "                                 time frames against the pixel-copy floor\n"
+    "  soak MODULE [--cycles N]       many whole lifecycles: no growth, no drift\n"
     "  view MODULE [--scale N]        run the gauge live in a window\n"
     "gaugehost COMMAND --help shows the command's own help.\n";
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     if (command == "render") return render_command(args);
     if (command == "bench") return bench_command(args);
     if (command == "run") return run_command(args);
+    if (command == "soak") return soak_command(args);
     if (command == "view") return view_command(args);
     std::fprintf(stderr, "gaugehost: error: unknown command \"%s\"\n%s", command.c_str(), usage);
     return 2;
