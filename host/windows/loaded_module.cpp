@@ -1,9 +1,15 @@
 #include "loaded_module.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace {
+
+std::vector<HMODULE>& loaded_handles() {
+  static std::vector<HMODULE> handles;
+  return handles;
+}
 
 std::string full_path(const std::string& path) {
   char buffer[MAX_PATH * 2];
@@ -91,10 +97,20 @@ LoadedModule::LoadedModule(const std::string& path)
     image_ = image_of(handle_, path_);
     linkage_ = export_of(handle_, image_, "Linkage", path_);
     import_table_ = export_of(handle_, image_, "ImportTable", path_);
+    loaded_handles().push_back(handle_);
   } catch (...) {
     FreeLibrary(handle_);
     throw;
   }
 }
 
-LoadedModule::~LoadedModule() { FreeLibrary(handle_); }
+LoadedModule::~LoadedModule() {
+  auto& handles = loaded_handles();
+  handles.erase(std::find(handles.begin(), handles.end(), handle_));
+  FreeLibrary(handle_);
+}
+
+bool is_loaded_gauge_module(HMODULE handle) {
+  const auto& handles = loaded_handles();
+  return std::find(handles.begin(), handles.end(), handle) != handles.end();
+}

@@ -7,6 +7,9 @@
 
 #include "module_image.h"
 
+// Whether a handle is that of a module a LoadedModule holds now.
+bool is_loaded_gauge_module(HMODULE handle);
+
 class LoadedModule {
  public:
   // Throws HostError when the file is missing, not a 32-bit Windows module,

@@ -10,6 +10,7 @@
 #include "abi_guard.h"
 #include "commands.h"
 #include "host_error.h"
+#include "loaded_module.h"
 #include "panel_services_table.h"
 
 static const char usage[] =
@@ -38,8 +39,30 @@ static void report_violation(const AbiViolation& v) {
   stop_run(message);
 }
 
+// A fault in a gauge module's own code, which no check could foresee (a
+// routine that follows a broken pointer of the module's own data): one line
+// and exit code 1. A fault anywhere else is gaugehost's own and stays a
+// crash, for the fuzz to find.
+static LONG WINAPI report_fault(EXCEPTION_POINTERS* info) {
+  const EXCEPTION_RECORD& e = *info->ExceptionRecord;
+  HMODULE owner = nullptr;
+  char path[MAX_PATH] = "";
+  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          static_cast<LPCSTR>(e.ExceptionAddress), &owner) ||
+      !is_loaded_gauge_module(owner))
+    return EXCEPTION_CONTINUE_SEARCH;
+  GetModuleFileNameA(owner, path, sizeof path);
+  std::string message = std::string("the module ") + path + " faulted in its own code (exception " +
+                        hex(e.ExceptionCode) + ") at " + hex(reinterpret_cast<uintptr_t>(e.ExceptionAddress));
+  if (e.ExceptionCode == EXCEPTION_ACCESS_VIOLATION && e.NumberParameters >= 2)
+    message += std::string(e.ExceptionInformation[0] == 1 ? ", writing " : ", reading ") +
+               hex(static_cast<uintptr_t>(e.ExceptionInformation[1]));
+  stop_run(message);
+}
+
 int main(int argc, char** argv) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  SetUnhandledExceptionFilter(report_fault);
   set_abi_violation_handler(report_violation);
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
     std::fputs(usage, argc < 2 ? stderr : stdout);
