@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -15,25 +14,9 @@
 #include "module_records.h"
 #include "module_under_test.h"
 #include "mouse_area.h"
-#include "recording_host.h"
+#include "record_walk.h"
 
 namespace {
-
-template <typename T>
-std::string nonzero_bytes(const T& record) {
-  unsigned char bytes[sizeof(T)];
-  std::memcpy(bytes, &record, sizeof(T));
-  std::string found;
-  for (size_t i = 0; i < sizeof(T); ++i)
-    if (bytes[i] != 0) found += " offset " + std::to_string(i) + " = " + std::to_string(bytes[i]) + ";";
-  return found;
-}
-
-uint64_t bits_of(double d) {
-  uint64_t b;
-  std::memcpy(&b, &d, 8);
-  return b;
-}
 
 const GaugeHeader& header() { return *linkage_under_test()->gauges[0]; }
 const ElementHeader* root() { return header().element_list[0]; }
@@ -45,94 +28,21 @@ const NeedleElement& rear() { return *reinterpret_cast<const NeedleElement*>(onl
 const NeedleElement& front() { return *reinterpret_cast<const NeedleElement*>(only_child(&rear().header)); }
 const StaticElement& cover() { return *reinterpret_cast<const StaticElement*>(only_child(&front().header)); }
 
-// The mouse list is named by no record: the host is handed it by
-// gauge_install, so the test installs the gauge with a recording host and
-// takes the list from that call. Kill must withdraw the same list.
-const MouseArea* mouse_list_under_test() {
-  struct HostImage {
-    uint32_t host_word;
-    int32_t size[2];
-  } image{0, {302, 302}};
-  const MouseArea* list = nullptr;
-  {
-    RecordingHost host{const_cast<ImportEntry*>(import_table_under_test())};
-    host.install_image = &image;
-    abi_call("gauge_install", header().gauge_install, 0u);
-    abi_call("gauge_kill", header().gauge_kill);
-    if (host.calls.size() != 5 || host.calls[1].slot != kSlotInstallMouseList ||
-        host.calls[3].slot != kSlotUnregisterMouseList) {
-      ADD_FAILURE() << "install then kill made these calls:\n" << describe(host.calls);
-      return nullptr;
-    }
-    EXPECT_EQ(host.calls[1].args[0], host.calls[3].args[0]) << "kill withdraws the list install handed over";
-    list = reinterpret_cast<const MouseArea*>(static_cast<uintptr_t>(host.calls[1].args[0]));
-  }
-  // The record is the module's again once the substitute host is gone.
-  const_cast<StaticElement&>(face()).host_image = nullptr;
-  return list;
-}
-
 class FuelFlowRecords : public ::testing::Test {
  protected:
   void SetUp() override { fail_tests_on_abi_violation(); }
 };
 
 TEST_F(FuelFlowRecords, LinkageListsOneGaugeAndTwoSeparateEmptyRoutines) {
-  ModuleLinkage linkage = *linkage_under_test();
-  EXPECT_EQ(linkage.identifier, 0x13u);
-  ASSERT_NE(linkage.module_init, nullptr);
-  ASSERT_NE(linkage.module_deinit, nullptr);
-  EXPECT_NE(reinterpret_cast<const void*>(linkage.module_init), reinterpret_cast<const void*>(linkage.module_deinit))
-      << "module_init and module_deinit are two routines";
-  ASSERT_NE(linkage.gauges[0], nullptr);
-  EXPECT_EQ(linkage.gauges[1], nullptr) << "one gauge, then the end of the list";
-  for (int i = 0; i < 3; ++i) {
-    abi_call("module_deinit", linkage.module_deinit);
-    abi_call("module_init", linkage.module_init);
-  }
-  linkage.identifier = 0;
-  linkage.module_init = nullptr;
-  linkage.module_deinit = nullptr;
-  linkage.gauges[0] = nullptr;
-  EXPECT_EQ(nonzero_bytes(linkage), "");
+  expect_linkage(*linkage_under_test(), {.identifier = 0x13, .one_routine_for_init_and_deinit = false});
 }
 
 TEST_F(FuelFlowRecords, ImportTableHoldsTheServicesEntryThenTheEnd) {
-  const ImportEntry* table = import_table_under_test();
-  EXPECT_EQ(table[0].id, 0x0Fu);
-  EXPECT_EQ(table[0].pointer, nullptr) << "the host fills it";
-  EXPECT_EQ(table[1].id, 0u);
-  EXPECT_EQ(table[1].pointer, nullptr);
+  expect_import_table(import_table_under_test(), {0x0F});
 }
 
 TEST_F(FuelFlowRecords, GaugeHeader) {
-  GaugeHeader h = header();
-  EXPECT_EQ(h.version, 0x262u);
-  ASSERT_NE(h.name, nullptr);
-  EXPECT_STREQ(h.name, "ZEPT_GPHDUAL");
-  EXPECT_EQ(h.size_mm, 100u);
-  ASSERT_NE(h.element_list, nullptr);
-  EXPECT_NE(h.element_list[0], nullptr) << "the face";
-  EXPECT_EQ(h.element_list[1], nullptr) << "one element, then the end of the list";
-  EXPECT_NE(h.gauge_query, nullptr);
-  EXPECT_NE(h.gauge_install, nullptr);
-  EXPECT_NE(h.gauge_initialize, nullptr);
-  EXPECT_NE(h.gauge_update, nullptr);
-  EXPECT_NE(h.gauge_generate, nullptr);
-  EXPECT_NE(h.gauge_draw, nullptr);
-  EXPECT_NE(h.gauge_kill, nullptr);
-  h.version = 0;
-  h.name = nullptr;
-  h.element_list = nullptr;
-  h.gauge_query = nullptr;
-  h.gauge_install = nullptr;
-  h.gauge_initialize = nullptr;
-  h.gauge_update = nullptr;
-  h.gauge_generate = nullptr;
-  h.gauge_draw = nullptr;
-  h.gauge_kill = nullptr;
-  h.size_mm = 0;
-  EXPECT_EQ(nonzero_bytes(h), "") << "every other header field is zero";
+  expect_gauge_header(header(), {.version = 0x262, .name = "ZEPT_GPHDUAL", .size_mm = 100});
 }
 
 // One failure entry (key 1, action 2), then the all-zero end.
@@ -288,34 +198,13 @@ TEST_F(FuelFlowRecords, NeedlesTurnTheSameBitmapThroughTheirOwnScales) {
   }
 }
 
-std::string describe(const MouseArea& a) {
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "kind %u x %d y %d width %d height %d cursor %d help 0x%X flags 0x%X event 0x%X handler %p reserved %u",
-                a.kind, a.x, a.y, a.width, a.height, a.cursor, a.help_id, a.mouse_flags, a.event_id,
-                reinterpret_cast<const void*>(a.handler), a.reserved_40);
-  return text;
-}
-
 TEST_F(FuelFlowRecords, MouseListIsTheWholeGaugeRegionWithItsHelpId) {
-  struct AreaCase {
-    const char* role;
-    MouseArea expected;
-  };
-  const AreaCase areas[] = {
+  const MouseAreaCase areas[] = {
       {"whole gauge", {.kind = 1, .x = 0, .y = 0, .width = 0, .height = 0, .cursor = -1, .help_id = 0xA031}},
       {"end of region", {.kind = 3, .cursor = -1}},
       {"end of list", {.kind = 0, .cursor = -1}},
   };
-  const MouseArea* list = mouse_list_under_test();
-  ASSERT_NE(list, nullptr);
-  size_t i = 0;
-  for (const AreaCase& c : areas) {
-    SCOPED_TRACE(c.role);
-    EXPECT_EQ(std::memcmp(&list[i], &c.expected, sizeof(MouseArea)), 0)
-        << "entry " << i + 1 << "\nexpected " << describe(c.expected) << "\n     got " << describe(list[i]);
-    ++i;
-  }
+  expect_mouse_areas(mouse_list_under_test(header(), import_table_under_test(), 302, 302), areas);
 }
 
 }  // namespace

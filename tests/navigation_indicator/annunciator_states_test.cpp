@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 
+#include "edge_f64.h"
 #include "guarded_test_calls.h"
 #include "navigation_indicator.h"
 #include "recording_host.h"
@@ -157,10 +158,7 @@ TEST_F(Annunciators, BlankingLeavesLatchAndRecordAlone) {
 }
 
 TEST_F(Annunciators, GlideSlopeFlagTruncatesEveryF64) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
-  const double denormal = std::numeric_limits<double>::denorm_min();
-  const double two_to_63 = std::ldexp(1.0, 63);
+  const auto [nan, inf, denormal, two_to_63] = kEdgeF64;
   struct Case {
     const char* name;
     double signal;

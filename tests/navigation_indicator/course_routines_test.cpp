@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "edge_f64.h"
 #include "guarded_test_calls.h"
 #include "navigation_indicator.h"
 #include "recording_host.h"
@@ -42,10 +43,7 @@ TEST_F(CourseRoutines, CardTurnsBy360MinusTheCourseWithoutWrapping) {
 // The readout's text for every kind of f64: whole degrees toward zero, as
 // "%03d"; NaN, infinities and values beyond 64 bits read 000.
 TEST_F(CourseRoutines, ReadoutTextForEveryF64) {
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
-  const double denormal = std::numeric_limits<double>::denorm_min();
-  const double two_to_63 = std::ldexp(1.0, 63);
+  const auto [nan, inf, denormal, two_to_63] = kEdgeF64;
   struct Case {
     const char* name;
     double course;

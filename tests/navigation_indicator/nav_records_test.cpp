@@ -10,6 +10,7 @@
 
 #include "guarded_test_calls.h"
 #include "module_under_test.h"
+#include "record_walk.h"
 #include "recording_host.h"
 
 namespace {
@@ -49,23 +50,6 @@ T& element(Role role) {
   return *reinterpret_cast<T*>(walk().at(role));
 }
 
-// The mouse list is not in the header: install hands it to the host.
-MouseArea* mouse_list(RecordingHost& host) {
-  struct {
-    uint32_t word;
-    int32_t size[2];
-  } image{0, {302, 302}};
-  host.install_image = &image;
-  host.calls.clear();
-  abi_call("gauge_install", header()->gauge_install, 0u);
-  EXPECT_EQ(host.calls.size(), 3u);
-  auto* list = reinterpret_cast<MouseArea*>(static_cast<uintptr_t>(host.calls.at(1).args.at(0)));
-  abi_call("gauge_kill", header()->gauge_kill);
-  reinterpret_cast<StaticElement*>(root())->host_image = nullptr;  // as at load, for later cases
-  host.calls.clear();
-  return list;
-}
-
 class NavRecords : public ::testing::Test {
  protected:
   void SetUp() override { fail_tests_on_abi_violation(); }
@@ -73,27 +57,9 @@ class NavRecords : public ::testing::Test {
 };
 
 TEST_F(NavRecords, LinkageAndHeader) {
-  ModuleLinkage& linkage = *linkage_under_test();
-  EXPECT_EQ(linkage.identifier, 0x13u);
-  EXPECT_NE(linkage.module_init, nullptr);
-  EXPECT_EQ(linkage.module_deinit, linkage.module_init) << "one routine for init and deinit";
-  EXPECT_TRUE(all_zero(linkage.reserved_12, sizeof linkage.reserved_12));
-  ASSERT_NE(linkage.gauges[0], nullptr);
-  EXPECT_EQ(linkage.gauges[1], nullptr);
-
-  GaugeHeader& h = *header();
-  EXPECT_EQ(h.version, 0x262u);
-  EXPECT_STREQ(h.name, "ZEPT_NAVDIAL");
-  EXPECT_EQ(h.size_mm, 57u);
-  EXPECT_EQ(h.reserved_40, 0u);
-  EXPECT_TRUE(all_zero(h.reserved_48, sizeof h.reserved_48));
-  ASSERT_NE(h.element_list, nullptr);
-  EXPECT_NE(h.element_list[0], nullptr);
-  EXPECT_EQ(h.element_list[1], nullptr) << "one root";
-  for (const void* callback : {(const void*)h.gauge_query, (const void*)h.gauge_install, (const void*)h.gauge_initialize,
-                               (const void*)h.gauge_update, (const void*)h.gauge_generate, (const void*)h.gauge_draw,
-                               (const void*)h.gauge_kill})
-    EXPECT_NE(callback, nullptr);
+  ASSERT_NO_FATAL_FAILURE(
+      expect_linkage(*linkage_under_test(), {.identifier = 0x13, .one_routine_for_init_and_deinit = true}));
+  expect_gauge_header(*header(), {.version = 0x262, .name = "ZEPT_NAVDIAL", .size_mm = 57});
 }
 
 TEST_F(NavRecords, ElementTreeHeaders) {
@@ -261,7 +227,9 @@ TEST_F(NavRecords, MouseAreas) {
       {3, 0, 0, 0, 0, -1, 0, 0, 0, 0},
       {0, 0, 0, 0, 0, -1, 0, 0, 0, 0},
   };
-  MouseArea* list = mouse_list(host);
+  // The mouse list is not in the header: install hands it to the host.
+  const MouseArea* list = mouse_list_under_test(*header(), import_table_under_test(), 302, 302);
+  ASSERT_NE(list, nullptr);
   for (size_t i = 0; i < std::size(expected); ++i) {
     const MouseArea& a = list[i];
     const Expected& x = expected[i];

@@ -1,0 +1,92 @@
+#include "module_resources.h"
+
+#include <gtest/gtest.h>
+
+void expect_paletted_bitmap(HMODULE module, const BitmapCase& c, const BITMAPINFOHEADER** header) {
+  SCOPED_TRACE(::testing::Message() << std::hex << "bitmap 0x" << c.resource);
+  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(c.resource), MAKEINTRESOURCEA(2));
+  ASSERT_NE(found, nullptr) << std::hex << "no bitmap resource 0x" << c.resource;
+  const auto* info = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, found)));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->biSize, 40u);
+  EXPECT_EQ(info->biWidth, c.width);
+  EXPECT_EQ(info->biHeight, c.height) << "positive: rows run from the bottom up";
+  EXPECT_EQ(info->biPlanes, 1);
+  EXPECT_EQ(info->biBitCount, 8);
+  EXPECT_EQ(info->biCompression, static_cast<DWORD>(BI_RGB));
+  EXPECT_TRUE(info->biClrUsed == 0 || info->biClrUsed == 256) << "expected 0 or 256 colours, got " << info->biClrUsed;
+  const DWORD row = (static_cast<DWORD>(c.width) + 3) & ~3u;
+  EXPECT_EQ(SizeofResource(module, found), 40 + 256 * 4 + row * c.height);
+  if (header != nullptr) *header = info;
+}
+
+void expect_no_bitmaps(HMODULE module, std::initializer_list<uint16_t> resources) {
+  for (uint16_t absent : resources)
+    EXPECT_EQ(FindResourceA(module, MAKEINTRESOURCEA(absent), MAKEINTRESOURCEA(2)), nullptr)
+        << std::hex << "expected no bitmap 0x" << absent << ", found one";
+}
+
+namespace {
+
+void read_version_block(HMODULE module, std::vector<char>& block) {
+  char path[MAX_PATH];
+  ASSERT_NE(GetModuleFileNameA(module, path, MAX_PATH), 0u);
+  DWORD handle = 0;
+  DWORD size = GetFileVersionInfoSizeA(path, &handle);
+  ASSERT_NE(size, 0u) << "no version resource";
+  block.assign(size, '\0');
+  ASSERT_TRUE(GetFileVersionInfoA(path, 0, size, block.data()));
+}
+
+uint32_t high_pair(const uint16_t (&version)[4]) { return static_cast<uint32_t>(version[0]) << 16 | version[1]; }
+uint32_t low_pair(const uint16_t (&version)[4]) { return static_cast<uint32_t>(version[2]) << 16 | version[3]; }
+
+// A string of the 040904B0 string table, or "<missing>".
+std::string version_string(const std::vector<char>& block, const char* name) {
+  char* text = nullptr;
+  UINT length = 0;
+  std::string path = std::string("\\StringFileInfo\\040904B0\\") + name;
+  if (!VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) || text == nullptr)
+    return "<missing>";
+  return text;
+}
+
+}  // namespace
+
+void expect_version_resource(HMODULE module, const ExpectedVersion& expected) {
+  std::vector<char> block;
+  ASSERT_NO_FATAL_FAILURE(read_version_block(module, block));
+
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length)) << "no fixed file info";
+  EXPECT_EQ(fixed->dwFileVersionMS, high_pair(expected.file_version)) << "file version, first two parts";
+  EXPECT_EQ(fixed->dwFileVersionLS, low_pair(expected.file_version)) << "file version, last two parts";
+  EXPECT_EQ(fixed->dwProductVersionMS, high_pair(expected.product_version)) << "product version, first two parts";
+  EXPECT_EQ(fixed->dwProductVersionLS, low_pair(expected.product_version)) << "product version, last two parts";
+
+  uint16_t* translation = nullptr;
+  ASSERT_TRUE(VerQueryValueA(block.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length))
+      << "no translation";
+  ASSERT_EQ(length, 4u) << "one translation";
+  EXPECT_EQ(translation[0], expected.language);
+  EXPECT_EQ(translation[1], expected.code_page);
+
+  for (const VersionText& t : expected.texts) EXPECT_EQ(version_string(block, t.name), t.value) << t.name;
+}
+
+void expect_exports(HMODULE module, const ExpectedExports& expected) {
+  const auto* base = reinterpret_cast<const unsigned char*>(module);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  ASSERT_NE(dir.VirtualAddress, 0u) << "no export directory";
+  const auto* exports = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + dir.VirtualAddress);
+  EXPECT_STREQ(reinterpret_cast<const char*>(base + exports->Name), expected.library);
+  ASSERT_EQ(exports->NumberOfNames, expected.names.size());
+  EXPECT_EQ(exports->NumberOfFunctions, expected.names.size());
+  const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+  std::vector<std::string> got;
+  for (DWORD i = 0; i < exports->NumberOfNames; ++i) got.emplace_back(reinterpret_cast<const char*>(base + names[i]));
+  EXPECT_EQ(got, expected.names) << "names in sorted order";
+}
