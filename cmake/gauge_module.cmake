@@ -106,8 +106,6 @@ EXPORTS
     GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}")
   if(NOT G_TEST_ONLY)
     set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${module})
-  endif()
-  if(NOT G_TEST_ONLY)
     remember_for_size_report(${module} ${G_MODULE} "${G_SOURCES};${G_RESOURCES};${def}" "${art_dir}" "${G_IMPORTS}")
   endif()
 endfunction()
