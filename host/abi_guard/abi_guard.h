@@ -61,9 +61,10 @@ bool abi_check(const char* what, const AbiCall& call);
 
 namespace abi_detail {
 
+// T is each argument's own type, pointers included: their size is meant.
 template <typename T>
 constexpr uint32_t words_of() {
-  return sizeof(T) <= 4 ? 1 : 2;
+  return sizeof(T) <= 4 ? 1 : 2;  // NOLINT(bugprone-sizeof-expression)
 }
 
 template <typename T>
@@ -72,9 +73,9 @@ void put_words(uint32_t*& out, T value) {
     std::memcpy(out, &value, 8);
     out += 2;
   } else {
-    static_assert(sizeof(T) <= 4, "arguments are 32-bit values or f64");
+    static_assert(sizeof(T) <= 4, "arguments are 32-bit values or f64");  // NOLINT(bugprone-sizeof-expression)
     uint32_t word = 0;
-    std::memcpy(&word, &value, sizeof(T));
+    std::memcpy(&word, &value, sizeof(T));  // NOLINT(bugprone-sizeof-expression)
     *out++ = word;
   }
 }

@@ -22,7 +22,7 @@ uint32_t record(int slot, std::vector<uint32_t> args) {
 template <typename T>
 uint32_t word(T value) {
   uint32_t w = 0;
-  static_assert(sizeof(T) == 4);
+  static_assert(sizeof(T) == 4);  // NOLINT(bugprone-sizeof-expression): pointers are meant
   std::memcpy(&w, &value, 4);
   return w;
 }

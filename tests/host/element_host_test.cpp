@@ -21,6 +21,8 @@ struct Records {
   MouseArea mouse[3];
 
   Records() {
+    // All-zero bytes are 0.0 in the IEEE doubles of every target we build.
+    // cppcheck-suppress memsetClassFloat
     std::memset(this, 0, sizeof *this);
     face.header = {.kind = kStaticElement, .resource_id = 1, .child_list = face_children};
     face_children[0] = &slider.header;

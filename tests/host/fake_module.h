@@ -27,10 +27,13 @@ struct FakeModule {
 
   template <typename R>
   R routine(int i) {
+    // cppcheck-suppress invalidPointerCast ; R is a routine pointer into the code bytes
     return reinterpret_cast<R>(&code[i]);
   }
 
   FakeModule() {
+    // All-zero bytes are 0.0 in the IEEE doubles of every target we build.
+    // cppcheck-suppress memsetClassFloat
     std::memset(this, 0, sizeof *this);
     linkage = {.identifier = 0x13, .module_init = routine<ModuleRoutine>(0),
                .module_deinit = routine<ModuleRoutine>(0), .gauges = {&header, nullptr}};

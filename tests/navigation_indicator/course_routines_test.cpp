@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "edge_f64.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same_bits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 
 class CourseRoutines : public ::testing::Test {
  protected:

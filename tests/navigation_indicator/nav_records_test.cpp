@@ -179,7 +179,9 @@ TEST_F(NavRecords, IconsAndSliders) {
     EXPECT_TRUE(variable_is(icon.variable, 0)) << "own variable names nothing";
     EXPECT_NE(icon.callback, nullptr);
     EXPECT_TRUE(all_zero(icon.reserved_92, sizeof icon.reserved_92));
-    EXPECT_EQ(std::memcmp(&icon.icon_setting, one, 8), 0);
+    unsigned char setting[8];
+    std::memcpy(setting, &icon.icon_setting, 8);
+    EXPECT_EQ(std::memcmp(setting, one, 8), 0) << "icon_setting 1.0, bytes 00 00 00 00 00 00 F0 3F";
     EXPECT_EQ(icon.reserved_108, 0u);
     EXPECT_EQ(icon.state_count, 2u);
     EXPECT_TRUE(all_zero(icon.reserved_116, sizeof icon.reserved_116));
