@@ -5,6 +5,10 @@
 
 namespace art {
 
+void add_colour_stop(cairo_pattern_t* pattern, double offset, Rgb colour) {
+  cairo_pattern_add_color_stop_rgb(pattern, offset, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
+}
+
 void disc(Picture& picture, double cx, double cy, double radius, Rgb colour) {
   cairo_t* cr = picture.cr();
   cairo_new_path(cr);
@@ -26,8 +30,8 @@ void polygon(Picture& picture, const std::vector<Point>& corners, Rgb colour) {
 
 static cairo_pattern_t* light_from_upper_left(double cx, double cy, double r, Rgb light, Rgb dark) {
   cairo_pattern_t* p = cairo_pattern_create_linear(cx - r * 0.7, cy - r * 0.7, cx + r * 0.7, cy + r * 0.7);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r / 255.0, light.g / 255.0, light.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, dark.r / 255.0, dark.g / 255.0, dark.b / 255.0);
+  add_colour_stop(p, 0, light);
+  add_colour_stop(p, 1, dark);
   return p;
 }
 
@@ -61,8 +65,8 @@ void screw_head(Picture& picture, double cx, double cy, double radius, double sl
   cairo_arc(cr, cx, cy, radius - 1.2, 0, 2 * std::numbers::pi);
   cairo_pattern_t* p = cairo_pattern_create_radial(cx - radius * 0.35, cy - radius * 0.35, radius * 0.1,
                                                    cx, cy, radius);
-  cairo_pattern_add_color_stop_rgb(p, 0, light.r / 255.0, light.g / 255.0, light.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, dark.r / 255.0, dark.g / 255.0, dark.b / 255.0);
+  add_colour_stop(p, 0, light);
+  add_colour_stop(p, 1, dark);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);

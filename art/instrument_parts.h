@@ -11,6 +11,9 @@ namespace art {
 
 using Point = std::pair<double, double>;
 
+// A stop of a Cairo gradient at `offset` (0 to 1) in an 8-bit colour.
+void add_colour_stop(cairo_pattern_t* pattern, double offset, Rgb colour);
+
 void disc(Picture& picture, double cx, double cy, double radius, Rgb colour);
 void polygon(Picture& picture, const std::vector<Point>& corners, Rgb colour);
 

@@ -44,8 +44,8 @@ void draw_panel_face(Picture& p) {
   cairo_new_path(cr);
   ellipse_path(cr, 0);
   cairo_pattern_t* pat = cairo_pattern_create_linear(panel_cx - 110, panel_cy - 110, panel_cx + 110, panel_cy + 110);
-  cairo_pattern_add_color_stop_rgb(pat, 0, rim_light.r / 255.0, rim_light.g / 255.0, rim_light.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 1, rim_dark.r / 255.0, rim_dark.g / 255.0, rim_dark.b / 255.0);
+  add_colour_stop(pat, 0, rim_light);
+  add_colour_stop(pat, 1, rim_dark);
   cairo_set_source(cr, pat);
   cairo_fill(cr);
   cairo_pattern_destroy(pat);
@@ -53,8 +53,8 @@ void draw_panel_face(Picture& p) {
   cairo_new_path(cr);
   ellipse_path(cr, rim_width - 1.0);
   pat = cairo_pattern_create_linear(panel_cx - 110, panel_cy - 110, panel_cx + 110, panel_cy + 110);
-  cairo_pattern_add_color_stop_rgb(pat, 0, 20 / 255.0, 20 / 255.0, 30 / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 1, 96 / 255.0, 96 / 255.0, 124 / 255.0);
+  add_colour_stop(pat, 0, Rgb{20, 20, 30});
+  add_colour_stop(pat, 1, Rgb{96, 96, 124});
   cairo_set_source(cr, pat);
   cairo_fill(cr);
   cairo_pattern_destroy(pat);
@@ -104,7 +104,7 @@ void draw_lever_thrown_left(Picture& p) {
   const Rgb metal_light{236, 236, 232}, metal_mid{150, 150, 156}, metal_dark{58, 58, 64};
   auto stops = [](cairo_pattern_t* pat, std::initializer_list<std::pair<double, Rgb>> list) {
     for (const auto& [at, c] : list)
-      cairo_pattern_add_color_stop_rgb(pat, at, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+      add_colour_stop(pat, at, c);
   };
 
   // Hex nut with a shadowed collar.

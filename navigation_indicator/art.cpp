@@ -48,8 +48,8 @@ void draw_knob(Picture& p) {
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, 22.5, 0, 2 * std::numbers::pi);
   cairo_pattern_t* pat = cairo_pattern_create_linear(cx - 16, cy - 16, cx + 16, cy + 16);
-  cairo_pattern_add_color_stop_rgb(pat, 0, cap_light.r / 255.0, cap_light.g / 255.0, cap_light.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 1, cap_dark.r / 255.0, cap_dark.g / 255.0, cap_dark.b / 255.0);
+  add_colour_stop(pat, 0, cap_light);
+  add_colour_stop(pat, 1, cap_dark);
   cairo_set_source(cr, pat);
   cairo_fill(cr);
   cairo_pattern_destroy(pat);
@@ -135,9 +135,9 @@ void draw_card(Picture& p) {
   cairo_arc_negative(cr, card_centre, card_centre, card_inner, 2 * std::numbers::pi, 0);
   cairo_pattern_t* pat = cairo_pattern_create_radial(card_centre, card_centre, card_inner,
                                                      card_centre, card_centre, card_outer);
-  cairo_pattern_add_color_stop_rgb(pat, 0, ring_edge.r / 255.0, ring_edge.g / 255.0, ring_edge.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 0.08, ring.r / 255.0, ring.g / 255.0, ring.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 1, 24 / 255.0, 24 / 255.0, 28 / 255.0);
+  add_colour_stop(pat, 0, ring_edge);
+  add_colour_stop(pat, 0.08, ring);
+  add_colour_stop(pat, 1, Rgb{24, 24, 28});
   cairo_set_source(cr, pat);
   cairo_fill(cr);
   cairo_pattern_destroy(pat);
@@ -212,11 +212,11 @@ void draw_lamp_lit(Picture& p) {
   cairo_new_path(cr);
   cairo_arc(cr, lamp_x, lamp_y, lamp_radius, 0, 2 * std::numbers::pi);
   cairo_pattern_t* pat = cairo_pattern_create_radial(lamp_x - 2.5, lamp_y - 2.5, 0.5, lamp_x, lamp_y, lamp_radius);
-  cairo_pattern_add_color_stop_rgb(pat, 0, glow.r / 255.0, glow.g / 255.0, glow.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 0.45, bright.r / 255.0, bright.g / 255.0, bright.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 0.68, bright.r / 255.0, bright.g / 255.0, bright.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 0.8, rim.r / 255.0, rim.g / 255.0, rim.b / 255.0);
-  cairo_pattern_add_color_stop_rgb(pat, 1, 96 / 255.0, 6 / 255.0, 3 / 255.0);
+  add_colour_stop(pat, 0, glow);
+  add_colour_stop(pat, 0.45, bright);
+  add_colour_stop(pat, 0.68, bright);
+  add_colour_stop(pat, 0.8, rim);
+  add_colour_stop(pat, 1, Rgb{96, 6, 3});
   cairo_set_source(cr, pat);
   cairo_fill(cr);
   cairo_pattern_destroy(pat);
