@@ -16,25 +16,29 @@
 # give the same bytes wherever they are made.
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
 set(GAUGE_ART_DIR "" CACHE PATH "Bitmaps written by the art generator (tools build)")
+set(GAUGE_FINISH_MODULE "" CACHE FILEPATH "The finish_module program (tools build)")
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
 
 # Writes the module's linker script: the sections of gauge_module.ld.in,
-# with an import section only when the module imports something.
+# with the import tables at the end of .data only when the module imports
+# something.
 function(configure_gauge_sections module script imports)
-  set(GAUGE_IMPORT_SECTION "")
+  set(GAUGE_IMPORT_TABLES "")
   if(imports)
-    set(GAUGE_IMPORT_SECTION [=[
-  .idata BLOCK(__section_alignment__) :
-  {
+    set(GAUGE_IMPORT_TABLES [=[
+    . = ALIGN(4);
+    __gauge_import_directory = .;
     KEEP (SORT(*)(.idata$2))
     KEEP (SORT(*)(.idata$3))
     /* The null descriptor that ends the import list. */
     LONG (0); LONG (0); LONG (0); LONG (0); LONG (0);
+    __gauge_import_directory_end = .;
     KEEP (SORT(*)(.idata$4))
+    __gauge_import_address_table = .;
     KEEP (SORT(*)(.idata$5))
+    __gauge_import_address_table_end = .;
     KEEP (SORT(*)(.idata$6))
-    KEEP (SORT(*)(.idata$7))
-  }]=])
+    KEEP (SORT(*)(.idata$7))]=])
   endif()
   configure_file(${CMAKE_SOURCE_DIR}/cmake/gauge_module.ld.in ${script} @ONLY)
   set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS ${script})
@@ -82,8 +86,10 @@ EXPORTS
     ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     LINKER_LANGUAGE CXX)
   list(TRANSFORM G_IMPORTS PREPEND "-l")
+  # The symbol table stays in the linked file for finish_module, which
+  # reads the __gauge_* marks from it and then drops it.
   target_link_options(${module} PRIVATE
-    -nostdlib -s
+    -nostdlib
     -Wl,--entry,_gauge_library_entry@12
     -Wl,--no-insert-timestamp
     # The linker would pick the image base from a hash of the output path.
@@ -96,6 +102,13 @@ EXPORTS
     -Wl,-T,${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.ld)
   target_link_libraries(${module} PRIVATE ${G_IMPORTS} gcc)
   configure_gauge_sections(${module} ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.ld "${G_IMPORTS}")
+  if(NOT EXISTS "${GAUGE_FINISH_MODULE}")
+    message(FATAL_ERROR "${G_MODULE}: no finish_module program at '${GAUGE_FINISH_MODULE}'; build the tools preset first")
+  endif()
+  add_custom_command(TARGET ${module} POST_BUILD
+    COMMAND ${GAUGE_FINISH_MODULE} $<TARGET_FILE:${module}> $<TARGET_FILE:${module}>
+    VERBATIM)
+  set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS ${GAUGE_FINISH_MODULE})
   set(import_dlls "")
   foreach(library ${G_IMPORTS})
     string(REGEX REPLACE "^-l" "" library ${library})
