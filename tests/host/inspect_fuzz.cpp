@@ -14,8 +14,9 @@
 // names the wrong routine of its own is a fault no host can see. Any
 // section that is not code may change: the records in writable data, the
 // read-only data, the exports and the bitmap and version resources; not the
-// imports or the relocations, whose changes the system loader applies to
-// code (again a wrong routine no host can see). Each change first picks a
+// import tables (they close .data, from the import directory on) or the
+// relocations, whose changes the system loader applies to code (again a
+// wrong routine no host can see). Each change first picks a
 // section, so that the small record sections are hit as often as the large
 // resource section.
 #include <windows.h>
@@ -41,6 +42,7 @@ struct ModuleFile {
   std::vector<uint8_t> bytes;
   uint32_t image_base = 0, image_size = 0;
   std::vector<Section> sections;
+  size_t imports_begin = 0, imports_end = 0;  // file offsets of the import tables
 };
 
 uint32_t u32(const std::vector<uint8_t>& b, size_t at) {
@@ -69,6 +71,12 @@ bool read_module(const std::string& path, ModuleFile& m) {
                           (flags & IMAGE_SCN_CNT_INITIALIZED_DATA) != 0,
                           std::string(reinterpret_cast<const char*>(&m.bytes[s]), strnlen(reinterpret_cast<const char*>(&m.bytes[s]), 8))});
   }
+  const uint32_t imports = u32(m.bytes, pe + 24 + 96 + 8);
+  for (const Section& s : m.sections)
+    if (imports != 0 && imports >= s.rva && imports - s.rva < s.file_size) {
+      m.imports_begin = s.file_offset + (imports - s.rva);
+      m.imports_end = size_t(s.file_offset) + s.file_size;
+    }
   return true;
 }
 
@@ -154,10 +162,11 @@ int main(int argc, char** argv) {
   // addresses, imports or relocations.
   std::vector<std::vector<size_t>> sections_offsets;
   for (const Section& s : m.sections) {
-    if (s.executable || !(s.writable || s.initialised) || s.name == ".idata" || s.name == ".reloc") continue;
+    if (s.executable || !(s.writable || s.initialised) || s.name == ".reloc") continue;
     std::vector<size_t> offsets;
     for (size_t at = s.file_offset; at + 4 <= size_t(s.file_offset) + s.file_size && at + 4 <= m.bytes.size(); at += 4)
-      if (!is_code_address(m, u32(m.bytes, at))) offsets.push_back(at);
+      if (!is_code_address(m, u32(m.bytes, at)) && (at + 4 <= m.imports_begin || at >= m.imports_end))
+        offsets.push_back(at);
     if (!offsets.empty()) sections_offsets.push_back(std::move(offsets));
   }
   if (sections_offsets.empty()) {
