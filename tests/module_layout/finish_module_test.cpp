@@ -19,6 +19,7 @@ constexpr std::uint32_t finished_nt_headers = 0x60;
 constexpr std::uint32_t finished_size_of_headers = 0x200;
 constexpr std::uint32_t finished_optional_header = finished_nt_headers + 4 + 20;
 constexpr std::uint32_t finished_section_table = finished_optional_header + 224;
+constexpr std::uint32_t finished_headers_end = finished_section_table + 3 * 40;
 
 std::pair<std::uint32_t, std::uint32_t> directory(const std::vector<std::uint8_t>& image, int entry) {
   const std::size_t at = finished_optional_header + 96 + 8 * entry;
@@ -52,7 +53,7 @@ TEST(FinishModule, FitsTheHeadersInOneBlockAndMovesEverySectionDownWithIt) {
   EXPECT_TRUE(std::equal(linked.begin() + 2, linked.begin() + 0x3C, finished.begin() + 2)) << "DOS header kept";
   EXPECT_TRUE(std::equal(finished.begin() + finished_nt_headers, finished.begin() + finished_nt_headers + 4, "PE\0\0"));
   EXPECT_EQ(get32(finished, finished_optional_header + 60), finished_size_of_headers) << "SizeOfHeaders";
-  EXPECT_TRUE(std::all_of(finished.begin() + finished_section_table + 3 * 40,
+  EXPECT_TRUE(std::all_of(finished.begin() + finished_headers_end,
                           finished.begin() + finished_size_of_headers, [](std::uint8_t b) { return b == 0; }))
       << "nothing of the old headers left after the section table";
 

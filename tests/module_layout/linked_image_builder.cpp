@@ -88,7 +88,7 @@ std::vector<std::uint8_t> build_linked_image(const LinkedImageSpec& spec) {
   put32(image, optional_header + 96 + 5 * 8 + 4, 0x20);
   for (std::size_t i = 0; i < std::size(sections); ++i) {
     const Section& s = sections[i];
-    const std::size_t header = section_table + i * 40;
+    const std::uint32_t header = section_table + static_cast<std::uint32_t>(i) * 40;
     std::copy_n(s.name, std::char_traits<char>::length(s.name), image.begin() + header);
     put32(image, header + 8, s.virtual_size);
     put32(image, header + 12, s.rva);
