@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -12,6 +13,7 @@ struct ChecksumCase {
   std::vector<std::uint8_t> bytes;
   std::uint64_t field;  // the checksum field's offset, left out of the sum
   std::uint32_t expected;
+  friend std::ostream& operator<<(std::ostream& out, const ChecksumCase& c) { return out << c.what; }
 };
 
 const ChecksumCase checksum_cases[] = {
