@@ -52,9 +52,9 @@ std::uint32_t align_up(std::uint32_t value, std::uint32_t alignment) {
   return (value + alignment - 1) / alignment * alignment;
 }
 
-std::uint64_t directory_offset(const LinkedModule& module, Directory directory) {
-  return module.optional_header + OptionalHeader::data_directory +
-         static_cast<std::uint32_t>(directory) * pe::data_directory_entry_size;
+std::uint64_t directory_offset(std::uint64_t optional_header, Directory directory) {
+  return optional_header + OptionalHeader::data_directory +
+         std::uint64_t{static_cast<std::uint32_t>(directory)} * pe::data_directory_entry_size;
 }
 
 Extent table_extent(std::span<const std::uint8_t> image, const LinkedModule& module, const DirectorySymbols& symbols) {
@@ -96,8 +96,9 @@ void require_export_addresses_inside(std::span<const std::uint8_t> image, Extent
   }
 }
 
-void place_directory(std::span<std::uint8_t> image, const LinkedModule& module, Directory directory, Extent extent) {
-  const std::uint64_t entry = directory_offset(module, directory);
+void place_directory(std::span<std::uint8_t> image, std::uint64_t optional_header, Directory directory,
+                     Extent extent) {
+  const std::uint64_t entry = directory_offset(optional_header, directory);
   if (read_le<std::uint32_t>(image, entry, "data directory") != 0 ||
       read_le<std::uint32_t>(image, entry + 4, "data directory") != 0) {
     throw LayoutError("the linker already filled data directory " + std::to_string(static_cast<int>(directory)) +
@@ -126,6 +127,10 @@ std::vector<std::uint8_t> finish_module(std::span<const std::uint8_t> linked) {
   const std::uint32_t size_of_headers = align_up(nt_headers + pe_headers_size, module.file_alignment);
   const std::uint32_t raw_data_size = module.raw_data_end - module.size_of_headers;
   const std::int64_t raw_data_shift = std::int64_t{size_of_headers} - module.size_of_headers;
+  if (size_of_headers > module.sections.front().virtual_address) {
+    throw LayoutError("the headers would need " + std::to_string(size_of_headers) +
+                      " bytes, past the first section's address");
+  }
 
   std::vector<std::uint8_t> finished(size_of_headers + raw_data_size, 0);
   std::copy_n(linked.begin(), pe::dos_e_lfanew, finished.begin());
@@ -135,35 +140,32 @@ std::vector<std::uint8_t> finish_module(std::span<const std::uint8_t> linked) {
   std::copy_n(linked.begin() + module.nt_headers, pe_headers_size, finished.begin() + nt_headers);
   std::copy_n(linked.begin() + module.size_of_headers, raw_data_size, finished.begin() + size_of_headers);
 
-  // The same layout, read at the new place of the headers.
-  LinkedModule placed = module;
-  const std::int64_t shift = std::int64_t{nt_headers} - module.nt_headers;
-  for (std::uint32_t* offset : {&placed.nt_headers, &placed.file_header, &placed.optional_header,
-                                &placed.section_table, &placed.headers_end}) {
-    *offset = static_cast<std::uint32_t>(*offset + shift);
-  }
+  // Header fields, at their new place.
+  const auto moved = [&](std::uint64_t linked_offset) { return linked_offset + nt_headers - module.nt_headers; };
   std::span<std::uint8_t> image(finished);
-  write_le(image, placed.optional_header + OptionalHeader::size_of_headers, size_of_headers, "SizeOfHeaders");
+  write_le(image, moved(module.optional_header + OptionalHeader::size_of_headers), size_of_headers, "SizeOfHeaders");
   for (const SectionPlace& section : module.sections) {
     if (section.size_of_raw_data != 0) {
-      write_le(image, section.header + shift + SectionHeader::pointer_to_raw_data,
+      write_le(image, moved(section.header + SectionHeader::pointer_to_raw_data),
                static_cast<std::uint32_t>(section.pointer_to_raw_data + raw_data_shift), "PointerToRawData");
     }
   }
-  write_le(image, placed.file_header + FileHeader::pointer_to_symbol_table, std::uint32_t{0}, "PointerToSymbolTable");
-  write_le(image, placed.file_header + FileHeader::number_of_symbols, std::uint32_t{0}, "NumberOfSymbols");
-  const auto characteristics = read_le<std::uint16_t>(image, placed.file_header + FileHeader::characteristics, "");
-  write_le(image, placed.file_header + FileHeader::characteristics,
+  const std::uint64_t file_header = moved(module.file_header);
+  write_le(image, file_header + FileHeader::pointer_to_symbol_table, std::uint32_t{0}, "PointerToSymbolTable");
+  write_le(image, file_header + FileHeader::number_of_symbols, std::uint32_t{0}, "NumberOfSymbols");
+  const auto characteristics = read_le<std::uint16_t>(image, file_header + FileHeader::characteristics, "");
+  write_le(image, file_header + FileHeader::characteristics,
            static_cast<std::uint16_t>(characteristics | pe::local_symbols_stripped), "Characteristics");
 
-  place_directory(image, placed, export_symbols.directory, exports);
+  const std::uint64_t optional_header = moved(module.optional_header);
+  place_directory(image, optional_header, export_symbols.directory, exports);
   if (imports) {
     for (const DirectorySymbols& symbols : import_symbols) {
-      place_directory(image, placed, symbols.directory, table_extent(linked, module, symbols));
+      place_directory(image, optional_header, symbols.directory, table_extent(linked, module, symbols));
     }
   }
 
-  const std::uint64_t checksum = placed.optional_header + OptionalHeader::check_sum;
+  const std::uint64_t checksum = optional_header + OptionalHeader::check_sum;
   write_le(image, checksum, pe_checksum(image, checksum), "CheckSum");
   return finished;
 }

@@ -124,6 +124,8 @@ const Refusal refusals[] = {
      "section .data has its raw data at 0x800, expected 0x600"},
     {"raw data past the end of the file", {}, [](auto& i) { put32(i, section_table + 2 * 40 + 16, 0x10000); },
      "section raw data lies past the end"},
+    {"a first section where the headers go", {}, [](auto& i) { put32(i, section_table + 12, 0x100); },
+     "past the first section's address"},
     {"no symbol table", {}, [](auto& i) { put32(i, file_header + 8, 0); }, "no symbol table"},
     {"the symbol table not after the sections", {}, [](auto& i) { put32(i, file_header + 8, 0xA00); },
      "not right after the sections' raw data"},
