@@ -13,7 +13,9 @@
 # A module is self-contained: no C runtime, no compiler runtime DLL, entry
 # routine named directly, exactly the two exports of its .def, subsystem and
 # OS version 4.0, no timestamp and a fixed image base, so that two builds
-# give the same bytes wherever they are made.
+# give the same bytes wherever they are made. Right after linking,
+# finish_module (tools build, GAUGE_FINISH_MODULE) places its export and
+# import directories and fits its headers in one file block.
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
 set(GAUGE_ART_DIR "" CACHE PATH "Bitmaps written by the art generator (tools build)")
 set(GAUGE_FINISH_MODULE "" CACHE FILEPATH "The finish_module program (tools build)")
