@@ -1,16 +1,12 @@
 # finish_module asked to finish a file that is no module, in place: it must
-# say why, exit 1, and leave the file byte for byte as it was.
+# say why in one line, exit 1, and leave the file byte for byte as it was.
 set(file ${WORK_DIR}/not_a_module.gau)
 file(WRITE ${file} "a panel builder's notes, not a module\n")
 file(SHA256 ${file} before)
-execute_process(COMMAND ${FINISH_MODULE} ${file} ${file} RESULT_VARIABLE status ERROR_VARIABLE message)
+set(COMMAND ${FINISH_MODULE} ${file} ${file})
+set(PATTERN "^finish_module: .*not_a_module.gau: not a Windows image: no MZ header$")
+include(${CMAKE_CURRENT_LIST_DIR}/../host/expect_clear_failure.cmake)
 file(SHA256 ${file} after)
-if(NOT status EQUAL 1)
-  message(FATAL_ERROR "expected exit status 1, got ${status}")
-endif()
-if(NOT message MATCHES "^finish_module: .*not_a_module.gau: not a Windows image: no MZ header")
-  message(FATAL_ERROR "unexpected message: ${message}")
-endif()
 if(NOT before STREQUAL after)
   message(FATAL_ERROR "the file changed")
 endif()
