@@ -22,7 +22,9 @@ IFS=, read -r rx ry rw rh <<<"$region"
 
 rm -rf "$work" && mkdir -p "$work"
 # A prefix of its own: the Wine desktop of this prefix lives on this test's
-# display, which goes away at the end.
+# display, which goes away at the end. It starts as a copy of the project's
+# prefix, which is quicker than making one.
+cp -a "$("$wine_run" --prefix)" "$work/wineprefix"
 export GAUGE_WINEPREFIX=$work/wineprefix
 
 xvfb_pid= view_pid=
