@@ -77,7 +77,7 @@ Outline outline(cairo_t* cr, Typeface face, std::string_view text) {
 }  // namespace
 
 void letter_in_box(Picture& picture, Typeface face, std::initializer_list<std::string_view> lines,
-                   PixelBox box, Rgb colour, double gap) {
+                   PixelBox box, Rgb colour, double gap, double stroke) {
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, picture.width(), picture.height());
   cairo_t* cr = cairo_create(mask);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
@@ -90,20 +90,30 @@ void letter_in_box(Picture& picture, Typeface face, std::initializer_list<std::s
     widest = std::max(widest, outlines.back().x1 - outlines.back().x0);
   }
   // The ink is fitted a quarter pixel inside the box on every side: the edge
-  // pixels are then well covered and their outer neighbours not at all.
-  const double inner_width = box.width() - 0.5, inner_height = box.height() - 0.5;
+  // pixels are then well covered and their outer neighbours not at all. A
+  // stroke round the outlines reaches half its width beyond them.
+  const double inset = 0.25 + stroke / 2;
+  const double inner_width = box.width() - 2 * inset, inner_height = box.height() - 2 * inset;
   const double sx = inner_width / widest;
   const double sy = (inner_height - gap * (static_cast<double>(outlines.size()) - 1)) / ink_height;
-  double top = box.y0 + 0.25;
+  double top = box.y0 + inset;
   for (const Outline& o : outlines) {
-    double left = box.x0 + 0.25 + (inner_width - (o.x1 - o.x0) * sx) / 2;
+    double left = box.x0 + inset + (inner_width - (o.x1 - o.x0) * sx) / 2;
     cairo_identity_matrix(cr);
     cairo_translate(cr, left, top);
     cairo_scale(cr, sx, sy);
     cairo_translate(cr, -o.x0, -o.y0);
     cairo_new_path(cr);
     cairo_append_path(cr, o.path);
-    cairo_fill(cr);
+    if (stroke > 0) {
+      cairo_fill_preserve(cr);
+      cairo_identity_matrix(cr);  // a round pen in pixels, whatever the letters' scale
+      cairo_set_line_width(cr, stroke);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke(cr);
+    } else {
+      cairo_fill(cr);
+    }
     top += (o.y1 - o.y0) * sy + gap;
     cairo_path_destroy(o.path);
   }

@@ -18,9 +18,11 @@ enum class Typeface {
 // Letters the lines one over the other, gap pixels apart, centred, scaled so
 // that their ink reaches every edge of the box and no pixel outside it. The
 // box's edge pixels are at least partly inked, so a pixel count of the
-// lettering finds exactly the box.
+// lettering finds exactly the box. stroke (pixels) thickens every outline,
+// for lettering so small that a thin stroke at its edge would cover no pixel
+// in full.
 void letter_in_box(Picture& picture, Typeface face, std::initializer_list<std::string_view> lines,
-                   PixelBox box, Rgb colour, double gap = 0.0);
+                   PixelBox box, Rgb colour, double gap = 0.0, double stroke = 0.0);
 
 // Letters text with its capitals cap_height pixels tall, its ink centred on
 // cy and placed across cx by anchor_x (0.5: centred, 0: starting at cx),

@@ -13,6 +13,12 @@ namespace {
 constexpr Rgb panel{33, 33, 49};      // dark blue-grey
 constexpr Rgb lettering{192, 192, 192};
 
+// The START labels are 10 pixels tall: there the T's bar is thinner than a
+// pixel row and would nowhere reach full colour at the label's right edge. A
+// stroke this wide (pixels) round the letters lets them, like every other
+// label, fill their box in full colour to within a pixel of each side.
+constexpr double start_stroke = 0.4;
+
 // The lever: a bat-handle toggle, a hex nut at the bottom centre that stays
 // put when the lever is thrown, the shaft rising to a ball knob at the upper
 // left (for 0x2000).
@@ -72,9 +78,9 @@ void draw_panel_face(Picture& p) {
   letter_in_box(p, Typeface::sans_bold, {"LEFT"}, {70, 113, 117, 126}, lettering);
   letter_in_box(p, Typeface::sans_bold, {"RIGHT"}, {195, 113, 251, 126}, lettering);
   letter_in_box(p, Typeface::narrow_bold, {"SHUT", "DOWN"}, {44, 135, 82, 160}, lettering, 6.0);
-  letter_in_box(p, Typeface::narrow_bold, {"START"}, {104, 143, 145, 152}, lettering);
+  letter_in_box(p, Typeface::narrow_bold, {"START"}, {104, 143, 145, 152}, lettering, 0.0, start_stroke);
   letter_in_box(p, Typeface::narrow_bold, {"SHUT", "DOWN"}, {171, 135, 209, 160}, lettering, 6.0);
-  letter_in_box(p, Typeface::narrow_bold, {"START"}, {237, 143, 278, 152}, lettering);
+  letter_in_box(p, Typeface::narrow_bold, {"START"}, {237, 143, 278, 152}, lettering, 0.0, start_stroke);
 
   // The divider between the groups, x 158 to 162, y 103 to 164: a raised
   // strip, its left edge catching the light.

@@ -58,7 +58,8 @@ double GAUGE_CALL gs_flag_state(ModuleVariable* icon_variable);
 double GAUGE_CALL bc_lamp_state(ModuleVariable* icon_variable);
 double GAUGE_CALL nav_flag_state(ModuleVariable* icon_variable);
 
-// Course card (ValueCallback): 360 minus the selected course, unwrapped.
+// Course card (ValueCallback): 360 minus the selected course, unwrapped,
+// rounded once to an f64 whatever the x87 precision the host set.
 double GAUGE_CALL card_rotation(double course_degrees);
 
 // Course readout (ValueCallback): writes the course as "%03d" text into

@@ -96,3 +96,16 @@ Box ink_box(const BitmapFile& bmp, Box window, Colour background) {
       }
   return box;
 }
+
+Box solid_box(const BitmapFile& bmp, Box window, Colour ink) {
+  Box box{window.x1 + 1, window.y1 + 1, window.x0 - 1, window.y0 - 1};
+  for (int y = window.y0; y <= window.y1; ++y)
+    for (int x = window.x0; x <= window.x1; ++x)
+      if (bmp.at(x, y) == ink) {
+        box.x0 = std::min(box.x0, x);
+        box.y0 = std::min(box.y0, y);
+        box.x1 = std::max(box.x1, x);
+        box.y1 = std::max(box.y1, y);
+      }
+  return box;
+}

@@ -50,3 +50,10 @@ struct Box {
 };
 std::string describe(Box b);
 Box ink_box(const BitmapFile& bmp, Box window, Colour background);
+
+// The smallest box holding every pixel of the window in exactly the ink
+// colour; where lettering covers a pixel in full.
+Box solid_box(const BitmapFile& bmp, Box window, Colour ink);
+
+// The box one pixel smaller on every side.
+constexpr Box inside_by_one(Box b) { return {b.x0 + 1, b.y0 + 1, b.x1 - 1, b.y1 - 1}; }

@@ -44,30 +44,34 @@ TEST_F(PanelFace, RoundPanelSpansItsBoxCornersPureBlack) {
 
 struct Marking {
   const char* what;
-  Box box;
+  Box box;    // every pixel of its ink, faint edges included
+  Box solid;  // the pixels in full light grey
   friend std::ostream& operator<<(std::ostream& out, const Marking& m) { return out << m.what; }
 };
 
+constexpr Marking label(const char* what, Box box) { return {what, box, inside_by_one(box)}; }
+
 class PanelLettering : public PanelFace, public testing::WithParamInterface<Marking> {};
 
+// On both sides of each edge: no ink beyond the box, and full-colour ink
+// within a pixel of it, so the label fills its box.
 TEST_P(PanelLettering, LightGreyInkFillsExactlyItsBox) {
   const Marking& m = GetParam();
   const Box window{m.box.x0 - 4, m.box.y0 - 4, m.box.x1 + 4, m.box.y1 + 4};
   const Box got = ink_box(*face, window, panel);
   EXPECT_EQ(got, m.box) << m.what << ": expected " << describe(m.box) << ", got " << describe(got);
-  int full = 0;
-  for (int y = m.box.y0; y <= m.box.y1; ++y)
-    for (int x = m.box.x0; x <= m.box.x1; ++x) full += face->at(x, y) == lettering;
-  EXPECT_GE(full, 4) << m.what << " in light grey (192, 192, 192)";
+  const Box solid = solid_box(*face, window, lettering);
+  EXPECT_EQ(solid, m.solid) << m.what << " in full light grey (192, 192, 192): expected " << describe(m.solid)
+                            << ", got " << describe(solid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryLabel, PanelLettering,
-    testing::Values(Marking{"ENGINE", {128, 50, 197, 63}}, Marking{"START title", {131, 72, 193, 85}},
-                    Marking{"LEFT", {70, 113, 117, 126}}, Marking{"RIGHT", {195, 113, 251, 126}},
-                    Marking{"SHUT DOWN left", {44, 135, 82, 160}}, Marking{"START left", {104, 143, 145, 152}},
-                    Marking{"SHUT DOWN right", {171, 135, 209, 160}},
-                    Marking{"START right", {237, 143, 278, 152}}, Marking{"divider", {158, 103, 162, 164}}));
+    testing::Values(label("ENGINE", {128, 50, 197, 63}), label("START title", {131, 72, 193, 85}),
+                    label("LEFT", {70, 113, 117, 126}), label("RIGHT", {195, 113, 251, 126}),
+                    label("SHUT DOWN left", {44, 135, 82, 160}), label("START left", {104, 143, 145, 152}),
+                    label("SHUT DOWN right", {171, 135, 209, 160}), label("START right", {237, 143, 278, 152}),
+                    Marking{"divider", {158, 103, 162, 164}, {159, 103, 161, 164}}));
 
 TEST_F(PanelFace, ShutDownIsTwoLines) {
   for (const Box& label : {Box{44, 135, 82, 160}, Box{171, 135, 209, 160}}) {

@@ -81,10 +81,10 @@ TEST_P(FuelLettering, WhiteInkFillsExactlyItsBox) {
   const Box window{l.box.x0 - 3, l.box.y0 - 3, l.box.x1 + 3, l.box.y1 + 3};
   const Box got = ink_box(*face, window, l.on_band ? band : dial());
   EXPECT_EQ(got, l.box) << l.what << ": expected " << describe(l.box) << ", got " << describe(got);
-  int white_pixels = 0;
-  for (int y = l.box.y0; y <= l.box.y1; ++y)
-    for (int x = l.box.x0; x <= l.box.x1; ++x) white_pixels += face->at(x, y) == Colour{255, 255, 255};
-  EXPECT_GE(white_pixels, 6) << l.what << " in white";
+  // Full white reaches to within a pixel of every edge: the lettering fills its box.
+  const Box solid = solid_box(*face, window, Colour{255, 255, 255});
+  EXPECT_EQ(solid, inside_by_one(l.box)) << l.what << " in full white: expected " << describe(inside_by_one(l.box))
+                                         << ", got " << describe(solid);
 }
 
 INSTANTIATE_TEST_SUITE_P(FaceLetters, FuelLettering,

@@ -1,8 +1,7 @@
 // Every value of the engine start panel's records, read by walking from the
-// exported Linkage as the host does. Expected values are typed from the
-// gauge's tables. For each record the listed fields are checked, then
-// cleared in a copy, and the copy must be all zero: so a stray value in a
-// reserved field or in a field the host fills is caught too.
+// exported Linkage as the host does. Each record is compared byte for byte
+// with an expected record typed from the gauge's tables (expect_record): a
+// stray value in a reserved field or in a field the host fills is caught too.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "element_records.h"
+#include "expect_record.h"
 #include "guarded_test_calls.h"
 #include "module_records.h"
 #include "module_under_test.h"
@@ -47,29 +47,24 @@ TEST_F(StartPanelRecords, GaugeHeader) {
   expect_gauge_header(header(), {.version = 0x262, .name = "Zub.Igniter", .size_mm = 159});
 }
 
+TEST_F(StartPanelRecords, InitializeAndUpdateEachMakeOneCallWithTheRoot) {
+  expect_initialize_and_update_forward_the_root(header(), import_table_under_test());
+}
+
 TEST_F(StartPanelRecords, FaceIsAStaticWithTheRightThenTheLeftSwitchAsChildren) {
-  StaticElement e = face();
-  const GaugeHeader* owner = linkage_under_test()->gauges[0];
-  EXPECT_EQ(e.header.kind, 0u) << "StaticElement";
-  EXPECT_EQ(e.header.resource_id, 0x1000u);
-  EXPECT_EQ(e.header.position.x, 0);
-  EXPECT_EQ(e.header.position.y, 0);
-  EXPECT_EQ(e.header.owner, owner);
-  EXPECT_EQ(e.header.failure_list, nullptr);
-  EXPECT_EQ(e.header.image_flags, 0x4001u);
-  ASSERT_NE(e.header.child_list, nullptr);
-  ASSERT_NE(e.header.child_list[0], nullptr);
-  ASSERT_NE(e.header.child_list[1], nullptr);
-  EXPECT_EQ(e.header.child_list[2], nullptr) << "two children, then the end of the list";
-  EXPECT_EQ(e.header.child_list[0]->position.x, 177) << "the right switch comes first";
-  EXPECT_EQ(e.header.child_list[1]->position.x, 67) << "then the left switch";
-  EXPECT_EQ(e.host_image, nullptr) << "the host's";
-  e.header.kind = 0;
-  e.header.resource_id = 0;
-  e.header.owner = nullptr;
-  e.header.child_list = nullptr;
-  e.header.image_flags = 0;
-  EXPECT_EQ(nonzero_bytes(e), "") << "every other field of the face is zero";
+  const StaticElement& got = face();
+  StaticElement expected = {
+      .header = {.kind = kStaticElement, .resource_id = 0x1000, .owner = linkage_under_test()->gauges[0],
+                 .image_flags = 0x4001},
+  };
+  expected.header.child_list = got.header.child_list;
+  expect_record(got, expected);
+  ASSERT_NE(got.header.child_list, nullptr);
+  ASSERT_NE(got.header.child_list[0], nullptr);
+  ASSERT_NE(got.header.child_list[1], nullptr);
+  EXPECT_EQ(got.header.child_list[2], nullptr) << "two children, then the end of the list";
+  EXPECT_EQ(got.header.child_list[0]->position.x, 177) << "the right switch comes first";
+  EXPECT_EQ(got.header.child_list[1]->position.x, 67) << "then the left switch";
 }
 
 struct SwitchCase {
@@ -85,35 +80,22 @@ const SwitchCase kSwitches[] = {
 };
 
 TEST_F(StartPanelRecords, SwitchesAreTwoStateIconsOnTheirEnginesVariables) {
-  const GaugeHeader* owner = linkage_under_test()->gauges[0];
   for (const SwitchCase& c : kSwitches) {
     SCOPED_TRACE(c.name);
-    IconElement e = face_child(c.child);
-    EXPECT_EQ(e.header.kind, 4u) << "IconElement";
-    EXPECT_EQ(e.header.resource_id, 0x2000u);
-    EXPECT_EQ(e.header.position.x, c.x);
-    EXPECT_EQ(e.header.position.y, c.y);
-    EXPECT_EQ(e.header.offset.x, 0);
-    EXPECT_EQ(e.header.offset.y, 0);
-    EXPECT_EQ(e.header.owner, owner);
-    EXPECT_EQ(e.header.child_list, nullptr);
-    EXPECT_EQ(e.header.failure_list, nullptr);
-    EXPECT_EQ(e.header.image_flags, 0x4003u);
-    EXPECT_EQ(e.variable.variable_id, c.variable_id);
-    ASSERT_NE(e.callback, nullptr);
-    uint64_t setting_bits;
-    std::memcpy(&setting_bits, &e.icon_setting, 8);
-    EXPECT_EQ(setting_bits, 0u) << "icon_setting 0.0";
-    EXPECT_EQ(e.state_count, 2u);
-    e.header.kind = 0;
-    e.header.resource_id = 0;
-    e.header.position = {};
-    e.header.owner = nullptr;
-    e.header.image_flags = 0;
-    e.variable.variable_id = 0;
-    e.callback = nullptr;
-    e.state_count = 0;
-    EXPECT_EQ(nonzero_bytes(e), "") << "every other field, the variable's value included, is zero";
+    const IconElement& got = face_child(c.child);
+    IconElement expected = {
+        .header = {.kind = kIconElement,
+                   .resource_id = 0x2000,
+                   .position = {c.x, c.y},
+                   .owner = linkage_under_test()->gauges[0],
+                   .image_flags = 0x4003},
+        .variable = {.variable_id = c.variable_id},
+        .icon_setting = 0.0,
+        .state_count = 2,
+    };
+    ASSERT_NE(got.callback, nullptr);  // what it does: SwitchCallbacksGiveTheLeverState
+    expected.callback = got.callback;
+    expect_record(got, expected);
   }
 }
 

@@ -1,15 +1,16 @@
 // Every value of the fuel flow indicator's records, read by walking from the
-// exported Linkage as the host does, f64 values by their exact bit patterns.
-// Expected values are typed from the gauge's tables. For each record the
-// listed fields are checked, then cleared in a copy, and the copy must be all
-// zero: a stray value in a reserved field or a field the host fills is caught.
+// exported Linkage as the host does. Each record is compared byte for byte
+// with an expected record typed from the gauge's tables (expect_record): a
+// stray value in a reserved field or a field the host fills is caught too.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "element_records.h"
+#include "expect_record.h"
 #include "guarded_test_calls.h"
 #include "module_records.h"
 #include "module_under_test.h"
@@ -45,53 +46,44 @@ TEST_F(FuelFlowRecords, GaugeHeader) {
   expect_gauge_header(header(), {.version = 0x262, .name = "ZEPT_GPHDUAL", .size_mm = 100});
 }
 
+TEST_F(FuelFlowRecords, InitializeAndUpdateEachMakeOneCallWithTheRoot) {
+  expect_initialize_and_update_forward_the_root(header(), import_table_under_test());
+}
+
 // One failure entry (key 1, action 2), then the all-zero end.
 void expect_the_failure_list(const FailureEntry* list) {
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list[0].key, 1u);
-  EXPECT_EQ(list[0].action, 2u);
-  EXPECT_EQ(list[0].reserved_8, 0u);
-  EXPECT_EQ(nonzero_bytes(list[1]), "") << "the end entry";
+  const FailureEntry expected[] = {{.key = 1, .action = 2}, {}};
+  expect_records(list, expected);
 }
 
 struct StaticCase {
   const char* role;
   const StaticElement& (*record)();
-  uint32_t resource_id;
-  int32_t x, y;
-  bool has_failures;
-  uint32_t image_flags;
+  StaticElement expected;  // child_list and failure_list patched from the walk
 };
 
 TEST_F(FuelFlowRecords, FaceAndCentreCoverAreStatics) {
+  GaugeHeader* owner = linkage_under_test()->gauges[0];
   const StaticCase cases[] = {
-      {"face", face, 0x00FF, 0, 0, true, 0x400D},
-      {"centre cover", cover, 0x1010, 103, 24, false, 0x400F},
+      {"face", face,
+       {.header = {.kind = kStaticElement, .resource_id = 0x00FF, .owner = owner, .image_flags = 0x400D}}},
+      {"centre cover", cover,
+       {.header = {.kind = kStaticElement,
+                   .resource_id = 0x1010,
+                   .position = {103, 24},
+                   .owner = owner,
+                   .image_flags = 0x400F}}},
   };
-  const GaugeHeader* owner = linkage_under_test()->gauges[0];
   for (const StaticCase& c : cases) {
     SCOPED_TRACE(c.role);
-    StaticElement e = c.record();
-    EXPECT_EQ(e.header.kind, 0u) << "StaticElement";
-    EXPECT_EQ(e.header.resource_id, c.resource_id);
-    EXPECT_EQ(e.header.position.x, c.x);
-    EXPECT_EQ(e.header.position.y, c.y);
-    EXPECT_EQ(e.header.owner, owner);
-    EXPECT_EQ(e.header.image_flags, c.image_flags);
-    if (c.has_failures)
-      expect_the_failure_list(e.header.failure_list);
-    else
-      EXPECT_EQ(e.header.failure_list, nullptr);
-    EXPECT_EQ(e.host_image, nullptr) << "the host's";
-    e.header.kind = 0;
-    e.header.resource_id = 0;
-    e.header.position = {};
-    e.header.owner = nullptr;
-    e.header.child_list = nullptr;  // checked with the chain
-    e.header.failure_list = nullptr;
-    e.header.image_flags = 0;
-    EXPECT_EQ(nonzero_bytes(e), "") << "every other field is zero";
+    const StaticElement& got = c.record();
+    StaticElement expected = c.expected;
+    expected.header.child_list = got.header.child_list;  // checked with the chain
+    expected.header.failure_list = got.header.failure_list;
+    expect_record(got, expected);
   }
+  expect_the_failure_list(face().header.failure_list);
+  EXPECT_EQ(cover().header.failure_list, nullptr) << "the cover has no failure list";
 }
 
 TEST_F(FuelFlowRecords, ElementsFormAChainOfOneChildEach) {
@@ -115,86 +107,62 @@ TEST_F(FuelFlowRecords, ElementsFormAChainOfOneChildEach) {
   EXPECT_EQ(face().header.failure_list, front().header.failure_list) << "one list, shared";
 }
 
-struct PointCase {
-  int32_t x, y;
-  uint64_t value_bits;  // the f64 value's bit pattern
-};
-
 struct NeedleCase {
   const char* role;
   const NeedleElement& (*record)();
   int32_t pivot_x, pivot_y;
   uint32_t variable_id;
-  PointCase scale[7];
+  ScalePoint scale[7];  // values by bit pattern: the f64 must be exact
 };
+
+constexpr double f64(uint64_t bits) { return std::bit_cast<double>(bits); }
 
 // 0.0 0x0000000000000000, 5.0 0x4014000000000000, 10.0 0x4024000000000000,
 // 15.0 0x402E000000000000, 20.0 0x4034000000000000, 22.0 0x4036000000000000,
-// 66000.0 0x40F01D0000000000.
+// 66000.0 0x40F01D0000000000. Every angle is 0.0, the host's.
 const NeedleCase kNeedles[] = {
     {"rear needle", rear, 166, 152, 0xAC,
-     {{208, 73, 0x40F01D0000000000},
-      {211, 75, 0x4036000000000000},
-      {225, 86, 0x4034000000000000},
-      {254, 151, 0x402E000000000000},
-      {240, 206, 0x4024000000000000},
-      {222, 229, 0x4014000000000000},
-      {213, 235, 0x0000000000000000}}},
+     {{208, 73, f64(0x40F01D0000000000)},
+      {211, 75, f64(0x4036000000000000)},
+      {225, 86, f64(0x4034000000000000)},
+      {254, 151, f64(0x402E000000000000)},
+      {240, 206, f64(0x4024000000000000)},
+      {222, 229, f64(0x4014000000000000)},
+      {213, 235, f64(0x0000000000000000)}}},
     {"front needle", front, 132, 152, 0x89,
-     {{85, 235, 0x0000000000000000},
-      {75, 227, 0x4014000000000000},
-      {57, 204, 0x4024000000000000},
-      {44, 150, 0x402E000000000000},
-      {73, 84, 0x4034000000000000},
-      {86, 73, 0x4036000000000000},
-      {87, 73, 0x40F01D0000000000}}},
+     {{85, 235, f64(0x0000000000000000)},
+      {75, 227, f64(0x4014000000000000)},
+      {57, 204, f64(0x4024000000000000)},
+      {44, 150, f64(0x402E000000000000)},
+      {73, 84, f64(0x4034000000000000)},
+      {86, 73, f64(0x4036000000000000)},
+      {87, 73, f64(0x40F01D0000000000)}}},
 };
 
 TEST_F(FuelFlowRecords, NeedlesTurnTheSameBitmapThroughTheirOwnScales) {
-  const GaugeHeader* owner = linkage_under_test()->gauges[0];
+  GaugeHeader* owner = linkage_under_test()->gauges[0];
   for (const NeedleCase& c : kNeedles) {
     SCOPED_TRACE(c.role);
-    NeedleElement e = c.record();
-    EXPECT_EQ(e.header.kind, 1u) << "NeedleElement";
-    EXPECT_EQ(e.header.resource_id, 0x1000u);
-    EXPECT_EQ(e.header.position.x, c.pivot_x);
-    EXPECT_EQ(e.header.position.y, c.pivot_y);
-    EXPECT_EQ(e.header.offset.x, 0);
-    EXPECT_EQ(e.header.offset.y, 6);
-    EXPECT_EQ(e.header.owner, owner);
-    expect_the_failure_list(e.header.failure_list);
-    EXPECT_EQ(e.header.image_flags, 0x4003u);
-    EXPECT_EQ(e.variable.variable_id, c.variable_id);
-    EXPECT_EQ(e.callback, nullptr) << "the flow is shown unchanged";
-    EXPECT_EQ(e.reference_point.x, 77);
-    EXPECT_EQ(e.reference_point.y, 8);
-    EXPECT_EQ(e.scale_count, 7u);
-    EXPECT_EQ(e.needle_setting, 6);
-    ASSERT_NE(e.scale_table, nullptr);
-    for (int i = 0; i < 7; ++i) {
-      ScalePoint p = e.scale_table[i];
-      const PointCase& want = c.scale[i];
-      EXPECT_EQ(p.x, want.x) << "entry " << i + 1;
-      EXPECT_EQ(p.y, want.y) << "entry " << i + 1;
-      EXPECT_EQ(bits_of(p.value), want.value_bits)
-          << "entry " << i + 1 << ": expected bits 0x" << std::hex << want.value_bits << ", got 0x"
-          << bits_of(p.value) << " (" << std::dec << p.value << ")";
-      EXPECT_EQ(bits_of(p.angle), 0u) << "entry " << i + 1 << ": angle 0.0, the host's";
-    }
-    e.header.kind = 0;
-    e.header.resource_id = 0;
-    e.header.position = {};
-    e.header.offset = {};
-    e.header.owner = nullptr;
-    e.header.child_list = nullptr;  // checked with the chain
-    e.header.failure_list = nullptr;
-    e.header.image_flags = 0;
-    e.variable.variable_id = 0;
-    e.reference_point = {};
-    e.scale_table = nullptr;
-    e.scale_count = 0;
-    e.needle_setting = 0;
-    EXPECT_EQ(nonzero_bytes(e), "") << "every other field, the variable's value included, is zero";
+    const NeedleElement& got = c.record();
+    NeedleElement expected = {
+        .header = {.kind = kNeedleElement,
+                   .resource_id = 0x1000,
+                   .position = {c.pivot_x, c.pivot_y},
+                   .offset = {0, 6},
+                   .owner = owner,
+                   .image_flags = 0x4003},
+        .variable = {.variable_id = c.variable_id},
+        .callback = nullptr,  // the flow is shown unchanged
+        .reference_point = {77, 8},
+        .scale_count = 7,
+        .needle_setting = 6,
+    };
+    expected.header.child_list = got.header.child_list;  // checked with the chain
+    expected.header.failure_list = got.header.failure_list;
+    expected.scale_table = got.scale_table;
+    expect_record(got, expected);
+    expect_the_failure_list(got.header.failure_list);
+    expect_records(got.scale_table, c.scale);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "element_records.h"
+#include "expect_record.h"
 #include "guarded_test_calls.h"
 #include "recording_host.h"
 
@@ -114,21 +115,30 @@ const MouseArea* mouse_list_under_test(const GaugeHeader& header, ImportEntry* i
   return list;
 }
 
-std::string describe(const MouseArea& a) {
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "kind %u x %d y %d width %d height %d cursor %d help 0x%X flags 0x%X event 0x%X handler %p reserved %u",
-                a.kind, a.x, a.y, a.width, a.height, a.cursor, a.help_id, a.mouse_flags, a.event_id,
-                reinterpret_cast<const void*>(a.handler), a.reserved_40);
-  return text;
+void expect_initialize_and_update_forward_the_root(const GaugeHeader& header, ImportEntry* import_table) {
+  RecordingHost host{import_table};
+  const uint32_t root = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(header.element_list[0]));
+  struct Case {
+    const char* name;
+    GaugeRoutine routine;
+    ServiceCall call;
+  };
+  const Case cases[] = {
+      {"gauge_initialize", header.gauge_initialize, {kSlotInitializeElements, {root}}},
+      {"gauge_update", header.gauge_update, {kSlotUpdateElements, {root}}},
+  };
+  for (const Case& c : cases) {
+    host.calls.clear();
+    abi_call(c.name, c.routine);
+    const std::vector<ServiceCall> expected{c.call};
+    EXPECT_EQ(host.calls, expected) << c.name << ": expected\n" << describe(expected) << "got\n" << describe(host.calls);
+  }
 }
 
 void expect_mouse_areas(const MouseArea* list, const MouseAreaCase* cases, size_t count) {
   ASSERT_NE(list, nullptr);
   for (size_t i = 0; i < count; ++i) {
-    const MouseAreaCase& c = cases[i];
-    SCOPED_TRACE(c.role);
-    EXPECT_EQ(std::memcmp(&list[i], &c.expected, sizeof(MouseArea)), 0)
-        << "entry " << i + 1 << "\nexpected " << describe(c.expected) << "\n     got " << describe(list[i]);
+    SCOPED_TRACE(::testing::Message() << "entry " << i + 1 << ", " << cases[i].role);
+    expect_record(list[i], cases[i].expected);
   }
 }

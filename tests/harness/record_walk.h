@@ -59,14 +59,17 @@ void expect_gauge_header(const GaugeHeader& header, const ExpectedHeader& expect
 const MouseArea* mouse_list_under_test(const GaugeHeader& header, ImportEntry* import_table, int32_t width,
                                        int32_t height);
 
-std::string describe(const MouseArea& area);
+// gauge_initialize and gauge_update each forward to the host with the root
+// element: for a gauge without module-level variables, exactly that one call
+// each (initialize_elements, update_elements).
+void expect_initialize_and_update_forward_the_root(const GaugeHeader& header, ImportEntry* import_table);
 
 struct MouseAreaCase {
   const char* role;
   MouseArea expected;
 };
 
-// The list's entries, byte for byte, one per case in order.
+// The list's entries, one per case in order, each by expect_record.
 void expect_mouse_areas(const MouseArea* list, const MouseAreaCase* cases, size_t count);
 template <size_t N>
 void expect_mouse_areas(const MouseArea* list, const MouseAreaCase (&cases)[N]) {

@@ -5,8 +5,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -27,20 +29,115 @@ class CourseRoutines : public ::testing::Test {
   RecordingHost host{ImportTable};
 };
 
-TEST_F(CourseRoutines, CardTurnsBy360MinusTheCourseWithoutWrapping) {
+uint16_t x87_control_word() {
+  uint16_t control;
+  asm volatile("fnstcw %0" : "=m"(control));
+  return control;
+}
+
+void set_x87_control_word(uint16_t control) { asm volatile("fldcw %0" : : "m"(control)); }
+
+// Precision control (bits 8 and 9) and rounding control (bits 10 and 11).
+constexpr uint16_t kPrecisionAndRounding = 0x0F00;
+constexpr uint16_t kPrecision24Bits = 0x0000;
+
+struct Setting {
+  const char* name;
+  uint16_t bits;
+  friend std::ostream& operator<<(std::ostream& out, const Setting& s) { return out << s.name; }
+};
+constexpr Setting kRoundings[] = {{"to nearest", 0x0000}, {"down", 0x0400}, {"up", 0x0800}, {"toward zero", 0x0C00}};
+
+// A real x87 loads an f64 exactly at any precision; qemu's emulation rounds
+// the load to the precision set, so at 24 bits no routine that takes an f64
+// argument can be run faithfully there.
+bool loads_f64_exactly_at_24_bits() {
+  const double wide = 359.9;
+  double loaded;
+  const uint16_t own = x87_control_word();
+  const uint16_t narrow = static_cast<uint16_t>((own & ~kPrecisionAndRounding) | kPrecision24Bits);
+  asm volatile("fldcw %[narrow]\n\tfldl %[wide]\n\tfstpl %[loaded]\n\tfldcw %[own]"
+               : [loaded] "=m"(loaded)
+               : [wide] "m"(wide), [narrow] "m"(narrow), [own] "m"(own));
+  return same_bits(loaded, wide);
+}
+
+// card_rotation called as a host would that left the x87 with this precision
+// and rounding; the guard checks that the host's control word comes back.
+double card_rotation_under(uint16_t precision_and_rounding, double course) {
+  const uint16_t own = x87_control_word();
+  set_x87_control_word(static_cast<uint16_t>((own & ~kPrecisionAndRounding) | precision_and_rounding));
+  const double turn = abi_call("card_rotation", &card_rotation, course);
+  set_x87_control_word(own);
+  return turn;
+}
+
+// Under each precision control setting a host may have left.
+class CardRotation : public CourseRoutines, public ::testing::WithParamInterface<Setting> {
+ protected:
+  void SetUp() override {
+    CourseRoutines::SetUp();
+    if (GetParam().bits == kPrecision24Bits && !loads_f64_exactly_at_24_bits())
+      GTEST_SKIP() << "this machine's x87 rounds f64 loads at 24-bit precision (an emulator's, not a real one)";
+  }
+};
+
+// 360 minus the course rounded once to an f64: at 24 bits a plain subtraction
+// gives the single-precision difference, at 64 bits the extended one, which
+// the store rounds a second time.
+TEST_P(CardRotation, TurnIs360MinusTheCourseRoundedOnceToF64WithoutWrapping) {
+  const auto [nan, inf, denormal, two_to_63] = kEdgeF64;
   struct Case {
+    const char* name;
     double course;
-    double turn;
+    uint64_t turn_bits;
   };
   const Case cases[] = {
-      {0.0, 360.0}, {90.0, 270.0}, {180.0, 180.0}, {359.0, 1.0}, {360.0, 0.0},
-      {400.0, -40.0}, {-10.0, 370.0}, {0.5, 359.5}, {720.0, -360.0},
+      {"0", 0.0, std::bit_cast<uint64_t>(360.0)},
+      {"90", 90.0, std::bit_cast<uint64_t>(270.0)},
+      {"180", 180.0, std::bit_cast<uint64_t>(180.0)},
+      {"359", 359.0, std::bit_cast<uint64_t>(1.0)},
+      {"360", 360.0, std::bit_cast<uint64_t>(0.0)},
+      {"400, no wrapping", 400.0, std::bit_cast<uint64_t>(-40.0)},
+      {"-10, no wrapping", -10.0, std::bit_cast<uint64_t>(370.0)},
+      {"0.5", 0.5, std::bit_cast<uint64_t>(359.5)},
+      {"720", 720.0, std::bit_cast<uint64_t>(-360.0)},
+      {"0.1: 359.899993896484375 at 24 bits", 0.1, 0x40767E6666666666},
+      {"1/3", 1.0 / 3.0, 0x40767AAAAAAAAAAB},
+      {"2^-45 + 2^-70: 360 when rounded twice", std::bit_cast<double>(uint64_t{0x3D20000008000000}),
+       0x40767FFFFFFFFFFF},
+      {"denormal", denormal, std::bit_cast<uint64_t>(360.0)},
+      {"1e300", 1e300, std::bit_cast<uint64_t>(-1e300)},
+      {"-DBL_MAX: infinity at 24 bits", -DBL_MAX, std::bit_cast<uint64_t>(DBL_MAX)},
+      {"2^63", two_to_63, std::bit_cast<uint64_t>(-two_to_63)},
+      {"+infinity", inf, std::bit_cast<uint64_t>(-inf)},
+      {"-infinity", -inf, std::bit_cast<uint64_t>(inf)},
   };
   for (const Case& c : cases) {
-    double turn = abi_call("card_rotation", &card_rotation, c.course);
-    EXPECT_EQ(turn, c.turn) << "course " << c.course << ": expected " << c.turn << ", got " << turn;
+    const double turn = card_rotation_under(GetParam().bits, c.course);
+    EXPECT_EQ(std::bit_cast<uint64_t>(turn), c.turn_bits)
+        << "course " << c.name << ": expected " << std::bit_cast<double>(c.turn_bits) << " (bits 0x" << std::hex
+        << c.turn_bits << "), got " << turn << " (bits 0x" << std::bit_cast<uint64_t>(turn) << ")";
+  }
+  const double turn = card_rotation_under(GetParam().bits, nan);
+  EXPECT_TRUE(std::isnan(turn)) << "course NaN: got " << turn;
+}
+
+// The host's rounding mode is kept: 360 - 0.1 lies just above the nearest
+// f64, so only rounding up gives the next one.
+TEST_P(CardRotation, TurnRoundsTheHostsWay) {
+  const uint64_t expected_bits[] = {0x40767E6666666666, 0x40767E6666666666, 0x40767E6666666667, 0x40767E6666666666};
+  for (size_t i = 0; i < std::size(kRoundings); ++i) {
+    const double turn = card_rotation_under(GetParam().bits | kRoundings[i].bits, 0.1);
+    EXPECT_EQ(std::bit_cast<uint64_t>(turn), expected_bits[i])
+        << "rounding " << kRoundings[i].name << std::hex << ": expected bits 0x" << expected_bits[i] << ", got 0x"
+        << std::bit_cast<uint64_t>(turn);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPrecision, CardRotation,
+                         ::testing::Values(Setting{"24-bit precision", kPrecision24Bits},
+                                           Setting{"53-bit precision", 0x0200}, Setting{"64-bit precision", 0x0300}));
 
 // The readout's text for every kind of f64: whole degrees toward zero, as
 // "%03d"; NaN, infinities and values beyond 64 bits read 000.

@@ -1,13 +1,15 @@
 // Every record of the navigation indicator, reached from Linkage as the host
-// reaches it, against the values of the gauge's face-and-wiring tables typed
-// in here. Later cases call the routines the records name, through the ABI
-// guard, to tell them apart by what they do.
+// reaches it, compared byte for byte (expect_record) with expected records
+// typed from the gauge's face-and-wiring tables. Later cases call the
+// routines the records name, through the ABI guard, to tell them apart by
+// what they do.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "expect_record.h"
 #include "guarded_test_calls.h"
 #include "module_under_test.h"
 #include "record_walk.h"
@@ -16,17 +18,6 @@
 namespace {
 
 uint32_t addr(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
-
-bool all_zero(const void* p, size_t n) {
-  const auto* bytes = static_cast<const unsigned char*>(p);
-  for (size_t i = 0; i < n; ++i)
-    if (bytes[i] != 0) return false;
-  return true;
-}
-
-bool variable_is(const ModuleVariable& v, uint32_t id) {
-  return v.variable_id == id && all_zero(reinterpret_cast<const char*>(&v) + 4, sizeof v - 4);
-}
 
 GaugeHeader* header() { return linkage_under_test()->gauges[0]; }
 ElementHeader* root() { return header()->element_list[0]; }
@@ -50,6 +41,46 @@ T& element(Role role) {
   return *reinterpret_cast<T*>(walk().at(role));
 }
 
+StaticElement& root_as_static() { return *reinterpret_cast<StaticElement*>(root()); }
+
+struct ElementCase {
+  const char* name;
+  ElementHeader header;  // owner, child_list and failure_list come from the walk
+  size_t children;       // 0: null child list
+};
+
+// In the order of the tree.
+const ElementCase kElements[] = {
+    {"nav_face", {.kind = kStaticElement, .resource_id = 0x1000, .image_flags = 0x4001}, 2},
+    {"course_readout",
+     {.kind = kStringElement, .resource_id = 0xFFFFFFFF, .position = {120, 68}, .image_flags = 0x0004}, 0},
+    {"course_card",
+     {.kind = kNeedleElement, .resource_id = 0x2000, .position = {151, 151}, .offset = {128, 128}, .image_flags = 0x4001},
+     1},
+    {"nav_flag_icon", {.kind = kIconElement, .resource_id = 0x4540, .position = {155, 100}, .image_flags = 0x4001}, 1},
+    {"bc_lamp_icon", {.kind = kIconElement, .resource_id = 0x4450, .position = {90, 170}, .image_flags = 0x4001}, 1},
+    {"gs_flag_icon", {.kind = kIconElement, .resource_id = 0x4320, .position = {90, 125}, .image_flags = 0x4001}, 1},
+    {"from_icon", {.kind = kIconElement, .resource_id = 0x4210, .position = {175, 180}, .image_flags = 0x4001}, 1},
+    {"to_icon", {.kind = kIconElement, .resource_id = 0x4100, .position = {175, 100}, .image_flags = 0x4001}, 1},
+    {"course_bar",
+     {.kind = kSliderElement, .resource_id = 0x3000, .position = {147, 85}, .offset = {10, 10}, .image_flags = 0x4003},
+     1},
+    {"glide_slope_bar",
+     {.kind = kSliderElement, .resource_id = 0x3100, .position = {85, 148}, .offset = {10, 10}, .image_flags = 0x4003},
+     0},
+};
+
+// The element's expected header: every element is owned by the gauge's
+// header and names the one failure list; its child list is checked by
+// ElementTree.
+ElementHeader expected_header(Role role) {
+  ElementHeader h = kElements[role].header;
+  h.owner = header();
+  h.failure_list = root()->failure_list;
+  h.child_list = walk().at(role)->child_list;
+  return h;
+}
+
 class NavRecords : public ::testing::Test {
  protected:
   void SetUp() override { fail_tests_on_abi_violation(); }
@@ -62,51 +93,20 @@ TEST_F(NavRecords, LinkageAndHeader) {
   expect_gauge_header(*header(), {.version = 0x262, .name = "ZEPT_NAVDIAL", .size_mm = 57});
 }
 
-TEST_F(NavRecords, ElementTreeHeaders) {
-  struct Expected {
-    const char* name;
-    uint32_t kind;
-    uint32_t resource_id;
-    int32_t x, y, offset_x, offset_y;
-    uint32_t image_flags;
-    size_t children;  // 0: null child list
-  };
-  const Expected expected[] = {
-      {"nav_face", 0, 0x1000, 0, 0, 0, 0, 0x4001, 2},
-      {"course_readout", 2, 0xFFFFFFFF, 120, 68, 0, 0, 0x0004, 0},
-      {"course_card", 1, 0x2000, 151, 151, 128, 128, 0x4001, 1},
-      {"nav_flag_icon", 4, 0x4540, 155, 100, 0, 0, 0x4001, 1},
-      {"bc_lamp_icon", 4, 0x4450, 90, 170, 0, 0, 0x4001, 1},
-      {"gs_flag_icon", 4, 0x4320, 90, 125, 0, 0, 0x4001, 1},
-      {"from_icon", 4, 0x4210, 175, 180, 0, 0, 0x4001, 1},
-      {"to_icon", 4, 0x4100, 175, 100, 0, 0, 0x4001, 1},
-      {"course_bar", 3, 0x3000, 147, 85, 10, 10, 0x4003, 1},
-      {"glide_slope_bar", 3, 0x3100, 85, 148, 10, 10, 0x4003, 0},
-  };
+// Read with no host bound, as the host finds it before it binds.
+TEST(NavImportTable, HoldsTheServicesEntryThenTheEnd) { expect_import_table(import_table_under_test(), {0x0F}); }
+
+TEST_F(NavRecords, ElementTree) {
   std::vector<ElementHeader*> order = walk();
-  ASSERT_EQ(order.size(), std::size(expected)) << "elements reached from the root";
+  ASSERT_EQ(order.size(), std::size(kElements)) << "elements reached from the root";
   for (size_t i = 0; i < order.size(); ++i)
     for (size_t j = i + 1; j < order.size(); ++j) EXPECT_NE(order[i], order[j]) << "element reached twice";
-
-  const FailureEntry* failures = root()->failure_list;
-  ASSERT_NE(failures, nullptr);
   for (size_t i = 0; i < order.size(); ++i) {
     const ElementHeader& e = *order[i];
-    const Expected& x = expected[i];
+    const ElementCase& x = kElements[i];
     SCOPED_TRACE(x.name);
-    EXPECT_EQ(e.kind, x.kind);
-    EXPECT_EQ(e.resource_id, x.resource_id) << std::hex << "expected 0x" << x.resource_id << ", got 0x" << e.resource_id;
-    EXPECT_EQ(e.position.x, x.x);
-    EXPECT_EQ(e.position.y, x.y);
-    EXPECT_EQ(e.offset.x, x.offset_x);
-    EXPECT_EQ(e.offset.y, x.offset_y);
-    EXPECT_EQ(e.image_flags, x.image_flags) << std::hex << "expected 0x" << x.image_flags << ", got 0x" << e.image_flags;
-    EXPECT_EQ(e.owner, header());
-    EXPECT_EQ(e.failure_list, failures) << "every element names the one failure list";
-    EXPECT_TRUE(all_zero(e.reserved_16, sizeof e.reserved_16));
-    EXPECT_EQ(e.reserved_36, 0u);
-    EXPECT_EQ(e.reserved_52, 0u);
-    EXPECT_EQ(e.reserved_56, 0u);
+    EXPECT_EQ(e.kind, x.header.kind);
+    EXPECT_EQ(e.failure_list, root()->failure_list) << "every element names the one failure list";
     if (x.children == 0) {
       EXPECT_EQ(e.child_list, nullptr) << "no children: null list";
     } else {
@@ -121,140 +121,106 @@ TEST_F(NavRecords, ElementTreeHeaders) {
   for (Role r : {kCard, kNavFlag, kBcLamp, kGsFlag, kFrom, kTo, kCourseBar})
     EXPECT_EQ(order[r]->child_list[0], order[r + 1]) << "chain link after element " << r;
 
-  const FailureEntry expected_failures[] = {{1, 2, 0}, {10, 1, 0}, {0, 0, 0}};
-  for (size_t i = 0; i < std::size(expected_failures); ++i) {
-    EXPECT_EQ(failures[i].key, expected_failures[i].key) << "failure entry " << i;
-    EXPECT_EQ(failures[i].action, expected_failures[i].action) << "failure entry " << i;
-    EXPECT_EQ(failures[i].reserved_8, 0u) << "failure entry " << i;
-  }
+  const FailureEntry expected_failures[] = {{.key = 1, .action = 2}, {.key = 10, .action = 1}, {}};
+  expect_records(root()->failure_list, expected_failures);
 }
 
 TEST_F(NavRecords, FaceReadoutAndCard) {
-  auto& face = element<StaticElement>(kFace);
-  EXPECT_EQ(face.host_image, nullptr) << "the host's until install";
-  EXPECT_TRUE(all_zero(face.reserved_64, sizeof face.reserved_64));
+  const auto& face = element<StaticElement>(kFace);
+  expect_record(face, StaticElement{.header = expected_header(kFace), .host_image = nullptr});  // the host's until install
 
-  auto& readout = element<StringElement>(kReadout);
-  EXPECT_TRUE(variable_is(readout.variables[0], 0x2D));
-  EXPECT_TRUE(variable_is(readout.variables[1], 0));
-  EXPECT_TRUE(variable_is(readout.variables[2], 0));
-  EXPECT_TRUE(all_zero(readout.reserved_144, sizeof readout.reserved_144));
-  EXPECT_NE(readout.callback, nullptr);
-  EXPECT_EQ(readout.text_buffer, nullptr) << "the host's";
-  EXPECT_EQ(readout.reserved_188, 0u);
-  EXPECT_EQ(readout.width, 60);
-  EXPECT_EQ(readout.height, 23);
-  EXPECT_TRUE(all_zero(readout.reserved_200, sizeof readout.reserved_200));
-  EXPECT_EQ(readout.text_colour, 0x0000FF00u);
-  EXPECT_EQ(readout.background_colour, 0x00000000u);
-  EXPECT_EQ(readout.third_colour, 0x005C5C5Cu);
-  EXPECT_TRUE(all_zero(readout.reserved_220, sizeof readout.reserved_220));
-  const char font[32] = {'A', 'r', 'i', 'a', 'l'};
-  EXPECT_EQ(std::memcmp(readout.font_face, font, sizeof font), 0) << "\"Arial\" and 27 NULs";
-  EXPECT_EQ(readout.font_weight, 400u);
-  EXPECT_EQ(readout.charset, 1u);
-  EXPECT_EQ(readout.text_format, 0x25u);
-  EXPECT_EQ(readout.char_count, 3u);
-  EXPECT_TRUE(all_zero(readout.reserved_296, sizeof readout.reserved_296));
+  const auto& readout = element<StringElement>(kReadout);
+  ASSERT_NE(readout.callback, nullptr);  // what it does: RecordsNameTheirRoutines
+  expect_record(readout, StringElement{
+                             .header = expected_header(kReadout),
+                             .variables = {{.variable_id = 0x2D}, {.variable_id = 0}, {.variable_id = 0}},
+                             .callback = readout.callback,
+                             .text_buffer = nullptr,  // the host's
+                             .width = 60,
+                             .height = 23,
+                             .text_colour = 0x0000FF00,
+                             .background_colour = 0x00000000,
+                             .third_colour = 0x005C5C5C,
+                             .font_face = "Arial",  // and 27 NULs
+                             .font_weight = 400,
+                             .charset = 1,
+                             .text_format = 0x25,
+                             .char_count = 3,
+                         });
 
-  auto& card = element<NeedleElement>(kCard);
-  EXPECT_TRUE(variable_is(card.variable, 0x2D));
-  EXPECT_EQ(card.reserved_88, 0u);
-  EXPECT_NE(card.callback, nullptr);
-  EXPECT_TRUE(all_zero(card.reserved_96, sizeof card.reserved_96));
-  EXPECT_EQ(card.reference_point.x, 150);
-  EXPECT_EQ(card.reference_point.y, 52);
-  EXPECT_EQ(card.scale_table, nullptr);
-  EXPECT_EQ(card.scale_count, 0u);
-  EXPECT_EQ(card.needle_setting, 1);
-  EXPECT_TRUE(all_zero(card.reserved_124, sizeof card.reserved_124));
+  const auto& card = element<NeedleElement>(kCard);
+  ASSERT_NE(card.callback, nullptr);  // what it does: RecordsNameTheirRoutines
+  expect_record(card, NeedleElement{
+                          .header = expected_header(kCard),
+                          .variable = {.variable_id = 0x2D},
+                          .callback = card.callback,
+                          .reference_point = {150, 52},
+                          .scale_table = nullptr,
+                          .scale_count = 0,
+                          .needle_setting = 1,
+                      });
 }
 
 TEST_F(NavRecords, IconsAndSliders) {
-  // icon_setting 1.0 as the host reads its bytes.
-  const unsigned char one[8] = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F};
+  // The icons' own variables name nothing; icon_setting 1.0 is the bytes
+  // 00 00 00 00 00 00 F0 3F at offsets 100 to 107.
   for (Role r : {kNavFlag, kBcLamp, kGsFlag, kFrom, kTo}) {
-    SCOPED_TRACE(::testing::Message() << "icon " << r);
-    auto& icon = element<IconElement>(r);
-    EXPECT_TRUE(variable_is(icon.variable, 0)) << "own variable names nothing";
-    EXPECT_NE(icon.callback, nullptr);
-    EXPECT_TRUE(all_zero(icon.reserved_92, sizeof icon.reserved_92));
-    unsigned char setting[8];
-    std::memcpy(setting, &icon.icon_setting, 8);
-    EXPECT_EQ(std::memcmp(setting, one, 8), 0) << "icon_setting 1.0, bytes 00 00 00 00 00 00 F0 3F";
-    EXPECT_EQ(icon.reserved_108, 0u);
-    EXPECT_EQ(icon.state_count, 2u);
-    EXPECT_TRUE(all_zero(icon.reserved_116, sizeof icon.reserved_116));
+    SCOPED_TRACE(kElements[r].name);
+    const auto& icon = element<IconElement>(r);
+    ASSERT_NE(icon.callback, nullptr);  // what it does: RecordsNameTheirRoutines
+    expect_record(icon, IconElement{
+                            .header = expected_header(r),
+                            .variable = {.variable_id = 0},
+                            .callback = icon.callback,
+                            .icon_setting = 1.0,
+                            .state_count = 2,
+                        });
   }
 
-  struct Axis {
-    uint32_t variable_id;
-    double scale;
-  };
-  struct Expected {
+  struct SliderCase {
     Role role;
-    Axis x, y;
+    SliderAxis x_axis, y_axis;
   };
-  const Expected sliders[] = {
-      {kCourseBar, {0x28, 0.5}, {0, 0.0}},
-      {kGlideSlopeBar, {0, 0.0}, {0x29, 0.5}},
+  const SliderCase sliders[] = {
+      {kCourseBar, {.variable = {.variable_id = 0x28}, .scale = 0.5}, {.variable = {.variable_id = 0}, .scale = 0.0}},
+      {kGlideSlopeBar, {.variable = {.variable_id = 0}, .scale = 0.0}, {.variable = {.variable_id = 0x29}, .scale = 0.5}},
   };
-  for (const Expected& s : sliders) {
-    SCOPED_TRACE(::testing::Message() << "slider " << s.role);
-    auto& slider = element<SliderElement>(s.role);
-    const std::pair<const SliderAxis*, Axis> axes[] = {{&slider.x_axis, s.x}, {&slider.y_axis, s.y}};
-    for (auto [axis, want] : axes) {
-      EXPECT_TRUE(variable_is(axis->variable, want.variable_id)) << "variable " << want.variable_id;
-      EXPECT_EQ(axis->callback, nullptr);
-      EXPECT_EQ(axis->scale, want.scale);
-      EXPECT_EQ(axis->reserved_40, 0u);
-    }
-    EXPECT_TRUE(all_zero(slider.reserved_148, sizeof slider.reserved_148));
+  for (const SliderCase& s : sliders) {
+    SCOPED_TRACE(kElements[s.role].name);
+    expect_record(element<SliderElement>(s.role),
+                  SliderElement{.header = expected_header(s.role), .x_axis = s.x_axis, .y_axis = s.y_axis});
   }
 }
 
 TEST_F(NavRecords, MouseAreas) {
-  struct Expected {
-    uint32_t kind;
-    int32_t x, y, width, height, cursor;
-    uint32_t help_id, mouse_flags, event_id;
-    uint32_t sends;  // event the handler sends; 0: no handler
-  };
-  const Expected expected[] = {
-      {1, 0, 0, 0, 0, -1, 0, 0, 0, 0},
-      {1, 10, 240, 20, 40, 2, 0, 0x20200000, 0, 0x1007E},
-      {3, 0, 0, 0, 0, -1, 0, 0, 0, 0},
-      {1, 30, 240, 20, 40, 1, 0, 0x20200000, 0, 0x1007F},
-      {3, 0, 0, 0, 0, -1, 0, 0, 0, 0},
-      {3, 0, 0, 0, 0, -1, 0, 0, 0, 0},
-      {0, 0, 0, 0, 0, -1, 0, 0, 0, 0},
-  };
   // The mouse list is not in the header: install hands it to the host.
   const MouseArea* list = mouse_list_under_test(*header(), import_table_under_test(), 302, 302);
   ASSERT_NE(list, nullptr);
-  for (size_t i = 0; i < std::size(expected); ++i) {
-    const MouseArea& a = list[i];
-    const Expected& x = expected[i];
-    SCOPED_TRACE(::testing::Message() << "mouse entry " << i + 1);
-    EXPECT_EQ(a.kind, x.kind);
-    EXPECT_EQ(a.x, x.x);
-    EXPECT_EQ(a.y, x.y);
-    EXPECT_EQ(a.width, x.width);
-    EXPECT_EQ(a.height, x.height);
-    EXPECT_EQ(a.cursor, x.cursor);
-    EXPECT_EQ(a.help_id, x.help_id);
-    EXPECT_EQ(a.mouse_flags, x.mouse_flags) << std::hex << "expected 0x" << x.mouse_flags << ", got 0x" << a.mouse_flags;
-    EXPECT_EQ(a.event_id, x.event_id);
-    EXPECT_EQ(a.reserved_40, 0u);
-    if (x.sends == 0) {
-      EXPECT_EQ(a.handler, nullptr);
-      continue;
-    }
-    ASSERT_NE(a.handler, nullptr);
+  ASSERT_NE(list[1].handler, nullptr);
+  ASSERT_NE(list[3].handler, nullptr);
+  const MouseAreaCase areas[] = {
+      {"whole gauge", {.kind = kMouseRegion, .cursor = -1}},
+      {"knob, left half",
+       {.kind = kMouseRegion, .x = 10, .y = 240, .width = 20, .height = 40, .cursor = 2, .mouse_flags = 0x20200000,
+        .handler = list[1].handler}},
+      {"end of the left half", {.kind = kMouseEndOfRegion, .cursor = -1}},
+      {"knob, right half",
+       {.kind = kMouseRegion, .x = 30, .y = 240, .width = 20, .height = 40, .cursor = 1, .mouse_flags = 0x20200000,
+        .handler = list[3].handler}},
+      {"end of the right half", {.kind = kMouseEndOfRegion, .cursor = -1}},
+      {"end of the whole gauge", {.kind = kMouseEndOfRegion, .cursor = -1}},
+      {"end of list", {.kind = kMouseEndOfList, .cursor = -1}},
+  };
+  expect_mouse_areas(list, areas);
+
+  // Each half's handler sends its own event.
+  const std::pair<const MouseArea*, uint32_t> handlers[] = {{&list[1], 0x1007E}, {&list[3], 0x1007F}};
+  for (auto [area, event] : handlers) {
+    SCOPED_TRACE(::testing::Message() << "handler at x " << area->x);
     host.calls.clear();
-    uint32_t result = abi_call("knob handler", a.handler, 0u, 0u);
+    uint32_t result = abi_call("knob handler", area->handler, 0u, 0u);
     EXPECT_EQ(result, 0u);
-    const std::vector<ServiceCall> sent{{kSlotSendEvent, {x.sends, 1}}};
+    const std::vector<ServiceCall> sent{{kSlotSendEvent, {event, 1}}};
     EXPECT_EQ(host.calls, sent) << "expected:\n" << describe(sent) << "got:\n" << describe(host.calls);
   }
   // The two halves adjoin at x = 30 without overlapping.
@@ -330,6 +296,45 @@ TEST_F(NavRecords, RecordsNameTheirRoutines) {
   EXPECT_EQ(abi_call("readout callback", readout.callback, 90.0), 90.0);
   readout.text_buffer = nullptr;
   EXPECT_STREQ(text, "090");
+}
+
+// The TO and FROM latches are module-wide and never reset: ending the
+// installation and installing the gauge again leaves both as they were.
+TEST_F(NavRecords, TriangleLatchesHoldOverKillAndALaterInstall) {
+  struct HostImage {
+    uint32_t host_word;
+    int32_t size[2];
+  } image{0, {302, 302}};
+  host.install_image = &image;
+  auto& to = element<IconElement>(kTo);
+  auto& from = element<IconElement>(kFrom);
+  auto states_after_update = [&](int32_t to_from_code) {
+    host.variable_values.clear();
+    host.set_variable_s32(0x2A, 0);
+    host.set_variable_s32(0x2B, to_from_code);
+    abi_call("gauge_update", header()->gauge_update);
+    return std::pair{abi_call("to_icon_state", to.callback, &to.variable),
+                     abi_call("from_icon_state", from.callback, &from.variable)};
+  };
+  // Code 3 sets and clears neither latch: it shows what they hold.
+  constexpr int32_t kKeepsBoth = 3;
+
+  states_after_update(1);  // latch TO
+  states_after_update(2);  // latch FROM; TO holds
+  EXPECT_EQ(states_after_update(kKeepsBoth), (std::pair{1.0, 1.0})) << "both latched before kill";
+
+  abi_call("gauge_kill", header()->gauge_kill);
+  abi_call("gauge_install", header()->gauge_install, 0u);
+  abi_call("gauge_initialize", header()->gauge_initialize);
+  EXPECT_EQ(states_after_update(kKeepsBoth), (std::pair{1.0, 1.0})) << "after kill and a new install";
+
+  EXPECT_EQ(states_after_update(0), (std::pair{0.0, 0.0})) << "code 0 clears both";
+  abi_call("gauge_kill", header()->gauge_kill);
+  abi_call("gauge_install", header()->gauge_install, 0u);
+  EXPECT_EQ(states_after_update(kKeepsBoth), (std::pair{0.0, 0.0})) << "cleared latches stay clear over kill and install";
+
+  abi_call("gauge_kill", header()->gauge_kill);
+  root_as_static().host_image = nullptr;  // the module's record again
 }
 
 }  // namespace
