@@ -3,7 +3,8 @@
 // host buffer of exactly 12 bytes (the most it may write), or into none.
 //
 // Properties:
-//   - card_rotation gives 360 minus the course in f64, NaN for NaN;
+//   - card_rotation gives 360 minus the course rounded once to an f64, NaN
+//     for NaN;
 //   - course_readout_text returns its argument unchanged (NaN for NaN) and
 //     writes exactly the "%03d" text of the course's truncated low 32 bits
 //     and its NUL; the bytes of the buffer after the NUL keep their fill;
@@ -42,8 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool no_buffer = size > sizeof course && (data[sizeof course] & 1) != 0;
 
   snapshot.take();
-  volatile double expected_turn = 360.0 - course;
-  expect_value("card_rotation", expected_turn, card_rotation(course));
+  expect_value("card_rotation", reference_card_turn(course), card_rotation(course));
   expect_unchanged("card_rotation", snapshot.first_change());
 
   auto buffer = std::make_unique<char[]>(kHostBufferSize);

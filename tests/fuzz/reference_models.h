@@ -34,6 +34,16 @@ struct TriangleLatchModel {
   }
 };
 
+// The course card's turn: 360 minus the course, rounded once to an f64. A
+// fused multiply-add rounds once by definition, where a plain subtraction in
+// this 32-bit build would first round to the x87's extended precision. The
+// factor is read through a volatile: with a constant -1 the compiler turns
+// the fused operation back into that subtraction.
+inline double reference_card_turn(double course) {
+  volatile double minus_one = -1.0;
+  return std::fma(minus_one, course, 360.0);
+}
+
 // A value truncated toward zero, its low 32 bits as an unsigned number, as
 // an exact f64. Truncations outside the signed 64-bit range, NaN and the
 // infinities give 0 (the processor's integer indefinite has low half 0).
