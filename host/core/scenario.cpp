@@ -15,21 +15,31 @@ struct VerbShape {
   size_t least_numbers;
   size_t most_numbers;
   bool has_path;
+  const char* operands;  // as --help shows them
+  const char* meaning;
 };
 
 constexpr VerbShape shapes[] = {
-    {"load", ScenarioVerb::load, 0, 0, true},
-    {"set", ScenarioVerb::set, 2, 2, false},
-    {"tick", ScenarioVerb::tick, 0, 1, false},
-    {"click", ScenarioVerb::click, 2, 2, false},
-    {"expect-event", ScenarioVerb::expect_event, 2, 2, false},
-    {"expect-no-event", ScenarioVerb::expect_no_event, 0, 0, false},
-    {"expect-var", ScenarioVerb::expect_var, 2, 2, false},
-    {"expect-pixel", ScenarioVerb::expect_pixel, 5, 6, false},
-    {"expect-not-pixel", ScenarioVerb::expect_not_pixel, 5, 6, false},
-    {"render", ScenarioVerb::render, 0, 0, true},
-    {"expect-cursor", ScenarioVerb::expect_cursor, 3, 3, false},
-    {"expect-help", ScenarioVerb::expect_help, 3, 3, false},
+    {"load", ScenarioVerb::load, 0, 0, true, "PATH",
+     "unload the module loaded before; load and bind this one, module_init, and install installation 1"},
+    {"install", ScenarioVerb::install, 1, 1, false, "N",
+     "install installation N (1 to 16) of the gauge, alive beside the others, and work on it"},
+    {"use", ScenarioVerb::use, 1, 1, false, "N", "work on installation N: tick, click and expectations"},
+    {"kill", ScenarioVerb::kill, 0, 1, false, "[N]", "gauge_kill of installation N (default: the one worked on)"},
+    {"unload", ScenarioVerb::unload, 0, 0, false, "", "kill every installation, module_deinit, unload the module"},
+    {"set", ScenarioVerb::set, 2, 2, false, "VAR VALUE", "set a variable in the model, in its representation"},
+    {"tick", ScenarioVerb::tick, 0, 1, false, "[N]", "N frames (default 1): update, generate, draw"},
+    {"click", ScenarioVerb::click, 2, 2, false, "X Y", "a click at a face pixel, through the mouse list"},
+    {"expect-event", ScenarioVerb::expect_event, 2, 2, false, "ID VALUE", "the next event not yet consumed is this one"},
+    {"expect-no-event", ScenarioVerb::expect_no_event, 0, 0, false, "", "every logged event has been consumed"},
+    {"expect-var", ScenarioVerb::expect_var, 2, 2, false, "VAR VALUE", "the model holds this value (within 1e-9)"},
+    {"expect-pixel", ScenarioVerb::expect_pixel, 5, 6, false, "X Y R G B [TOL]",
+     "the last drawn frame shows this colour, each channel within TOL (0)"},
+    {"expect-not-pixel", ScenarioVerb::expect_not_pixel, 5, 6, false, "X Y R G B [TOL]",
+     "the last drawn frame shows some other colour"},
+    {"render", ScenarioVerb::render, 0, 0, true, "PATH.png", "write the last drawn frame at scale 1"},
+    {"expect-cursor", ScenarioVerb::expect_cursor, 3, 3, false, "X Y N", "the cursor number at a face pixel"},
+    {"expect-help", ScenarioVerb::expect_help, 3, 3, false, "X Y ID", "the help id at a face pixel"},
 };
 
 std::string resolve(const std::string& path, const std::string& base) {
@@ -58,6 +68,15 @@ double parse_number(const std::string& word, const std::string& what) {
   if (!end || *end != 0 || end == digits.c_str() || errno == ERANGE || !std::isfinite(value))
     throw HostError(what + ": \"" + word + "\" is not a number");
   return negative ? -value : value;
+}
+
+std::string scenario_verbs_help() {
+  std::string text = "Scenario commands:\n";
+  for (const VerbShape& s : shapes) {
+    std::string head = std::string("  ") + s.word + (*s.operands ? " " : "") + s.operands;
+    text += head + std::string(head.size() < 36 ? 36 - head.size() : 1, ' ') + s.meaning + "\n";
+  }
+  return text;
 }
 
 std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory) {

@@ -3,15 +3,8 @@
 #include <string>
 
 #include "commands.h"
-#include "gauge_session.h"
+#include "gauge_lifecycle.h"
 #include "variable_catalogue.h"
-
-static const char help[] =
-    "usage: gaugehost inspect MODULE\n"
-    "Validates every record of MODULE and prints them as a tree: linkage, import\n"
-    "table, gauge header, every element with every field, variables, scale\n"
-    "tables, failure lists, the mouse list (read by installing the gauge),\n"
-    "bitmap resources with their sizes and the version strings.\n";
 
 namespace {
 
@@ -129,23 +122,18 @@ void print_version(const std::string& path) {
 
 }  // namespace
 
-int inspect_command(const Arguments& args) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::fputs(help, stdout);
-    return 0;
-  }
-  if (args.size() != 1) throw HostError(std::string("inspect takes one module\n") + help);
+int inspect_command(const CommandLine& command_line) {
   SimulatorModel model;
-  GaugeSession session(args[0], model);
+  GaugeSession session(command_line.operand(), model);
   const ModuleGraph& graph = session.graph();
-  std::printf("module %s\n", session.module().path().c_str());
-  line(1, "image " + hex(session.module().image().base()) + ", " + std::to_string(session.module().image().size()) +
+  std::printf("module %s\n", session.module().module().path().c_str());
+  line(1, "image " + hex(session.module().module().image().base()) + ", " + std::to_string(session.module().module().image().size()) +
               " bytes");
   line(1, "Linkage " + address(graph.linkage) + ": identifier " + hex(graph.linkage->identifier) + ", module_init " +
               address(reinterpret_cast<void*>(graph.linkage->module_init)) + ", module_deinit " +
               address(reinterpret_cast<void*>(graph.linkage->module_deinit)) + ", " +
               std::to_string(graph.gauges.size()) + " gauge(s)");
-  line(1, "ImportTable " + address(session.module().import_table()) + ": panel services entry id " +
+  line(1, "ImportTable " + address(session.module().module().import_table()) + ": panel services entry id " +
               hex(graph.services_entry->id));
   for (const GaugeGraph& gauge : graph.gauges) {
     const GaugeHeader* h = gauge.header;
@@ -167,10 +155,10 @@ int inspect_command(const Arguments& args) {
                           address(reinterpret_cast<const void*>(a->handler)));
   }
   line(1, "bitmap resources:");
-  for (const auto& entry : session.bitmaps().list()) {
+  for (const auto& entry : session.module().bitmaps().list()) {
     std::string text = hex(entry.resource_id) + ": " + std::to_string(entry.size) + " bytes";
     try {
-      Picture p = session.bitmaps().load(entry.resource_id);
+      Picture p = session.module().bitmaps().load(entry.resource_id);
       text += ", " + std::to_string(p.width) + " x " + std::to_string(p.height) + " pixels";
     } catch (const HostError& e) {
       text += std::string(", unreadable: ") + e.what();
@@ -178,6 +166,6 @@ int inspect_command(const Arguments& args) {
     line(2, text);
   }
   line(1, "version resource:");
-  print_version(session.module().path());
+  print_version(session.module().module().path());
   return 0;
 }

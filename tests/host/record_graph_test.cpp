@@ -21,6 +21,13 @@ TEST(RecordGraph, ReadsAWellFormedModuleInDrawingOrder) {
   EXPECT_EQ(graph.services_entry, &m->imports[0]);
 }
 
+TEST(RecordGraph, TakesAStringOfTheMostCharacters) {
+  auto m = std::make_unique<FakeModule>();
+  m->face_children[2] = &m->string.header;
+  m->string.char_count = kMostStringCharacters;
+  EXPECT_EQ(validate_module(m->image(), &m->linkage, m->imports).gauges[0].elements.size(), 4u);
+}
+
 struct BrokenCase {
   const char* name;
   std::function<void(FakeModule&)> spoil;
@@ -77,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"scale_table_outside", [](FakeModule& m) { m.needle.scale_count = 1000; }, "scale table at"},
         BrokenCase{"count_without_table", [](FakeModule& m) { m.needle.scale_table = nullptr; }, "but no scale table"},
         BrokenCase{"icon_states", [](FakeModule& m) { m.icon.state_count = 0; }, "state_count 0"},
+        BrokenCase{"string_characters", [](FakeModule& m) {
+                     m.face_children[2] = &m.string.header;
+                     m.string.char_count = 100000;
+                   }, "has char_count 100000; gaugehost takes at most 4096"},
         BrokenCase{"icon_callback_outside", [](FakeModule& m) {
                      m.icon.callback = reinterpret_cast<VariableCallback>(0x30);
                    }, "does not lie in an executable section"}),
