@@ -8,12 +8,10 @@
 // the size of the face: no turning, no colour lookup, no see-through test.
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
-#include "abi_guard.h"
 #include "commands.h"
+#include "copy_floor.h"
 #include "gauge_lifecycle.h"
 #include "variable_settings.h"
 
@@ -26,44 +24,6 @@ double seconds_now() {
   return double(counter.QuadPart) / double(frequency.QuadPart);
 }
 
-// One drawn element's pixels: its bitmap, or a string's box, at its place.
-struct Span {
-  const uint32_t* pixels;  // null for a text box: filled, not copied
-  int32_t width, height, x, y;
-};
-
-std::vector<Span> drawn_spans(ElementHost& host) {
-  std::vector<Span> spans;
-  for (const ElementNode& node : host.gauge().elements) {
-    const ElementHeader* e = node.element;
-    if (e->kind == kStringElement) {
-      const auto* s = reinterpret_cast<const StringElement*>(e);
-      spans.push_back({nullptr, s->width, s->height, e->position.x, e->position.y});
-      continue;
-    }
-    const Picture& p = host.picture(e->resource_id);
-    int32_t x = e->position.x, y = e->position.y;
-    if (e->kind == kNeedleElement) x -= e->offset.x, y -= e->offset.y;
-    spans.push_back({p.pixels.data(), p.width, p.height, x, y});
-  }
-  return spans;
-}
-
-// The floor's frame: every span copied row by row, clipped to the frame.
-void copy_spans(Canvas& frame, const std::vector<Span>& spans) {
-  for (const Span& s : spans) {
-    int32_t left = std::max(0, s.x), right = std::min(frame.width, s.x + s.width);
-    if (left >= right) continue;
-    for (int32_t row = std::max(0, -s.y); row < s.height && s.y + row < frame.height; ++row) {
-      uint32_t* to = frame.pixels.data() + size_t(s.y + row) * frame.width + left;
-      if (s.pixels)
-        std::memcpy(to, s.pixels + size_t(row) * s.width + (left - s.x), size_t(right - left) * 4);
-      else
-        std::fill(to, to + (right - left), 0u);
-    }
-  }
-}
-
 }  // namespace
 
 int bench_command(const CommandLine& line) {
@@ -74,8 +34,8 @@ int bench_command(const CommandLine& line) {
   const std::vector<VariableSetting>& sweeps = line.settings("--sweep");
 
   GaugeSession session(module, model);
-  GaugeHeader* header = session.graph().gauges[0].header;
-  session.tick();  // bitmaps decoded, text painter warm
+  GaugeInstallation& gauge = session.installation();
+  gauge.tick();  // bitmaps decoded, text painter warm
 
   // The frames, timed whole and by phase.
   double update = 0, generate = 0, draw = 0;
@@ -83,11 +43,11 @@ int bench_command(const CommandLine& line) {
   for (long f = 0; f < frames; ++f) {
     for (const VariableSetting& s : sweeps) model.set(s.variable, model.value(s.variable) + s.number);
     double t0 = seconds_now();
-    abi_call("gauge_update", header->gauge_update);
+    gauge.update();
     double t1 = seconds_now();
-    abi_call("gauge_generate", header->gauge_generate, 0u);
+    gauge.generate();
     double t2 = seconds_now();
-    abi_call("gauge_draw", header->gauge_draw);
+    gauge.draw();
     double t3 = seconds_now();
     update += t1 - t0, generate += t2 - t1, draw += t3 - t2;
   }

@@ -13,8 +13,10 @@ GaugeModule::GaugeModule(const std::string& path, SimulatorModel& model)
     : module_(path),
       graph_(validate_module(module_.image(), module_.linkage(), module_.import_table())),
       bitmaps_(module_.handle(), module_.image()),
-      model_(model),
-      label_("GaugeHeader \"" + graph_.gauges[0].name + "\" ") {
+      model_(model) {
+  const std::string gauge = "GaugeHeader \"" + graph_.gauges[0].name + "\" ";
+  labels_ = {gauge, gauge + "gauge_install", gauge + "gauge_initialize", gauge + "gauge_update",
+             gauge + "gauge_generate", gauge + "gauge_draw", gauge + "gauge_kill"};
   bind_event_model(&model_);
   graph_.services_entry->pointer = &panel_services_table().services;
   module_init();
@@ -49,31 +51,44 @@ GaugeInstallation::~GaugeInstallation() {
 }
 
 void GaugeInstallation::install() {
-  const std::string& label = module_.label_;
+  const GaugeModule::Labels& labels = module_.labels_;
   GaugeHeader* header = module_.gauge().header;
+  const std::string& gauge = labels.gauge;
   bind_panel_services(&host_);
-  module_.call(label + "gauge_install", header->gauge_install, 0u);
-  if (!host_.installed()) throw HostError(label + "gauge_install did not call install_elements");
-  if (!host_.mouse_tree()) throw HostError(label + "gauge_install did not call install_mouse_list");
-  module_.call(label + "gauge_initialize", header->gauge_initialize);
+  module_.call(labels.install, header->gauge_install, 0u);
+  if (!host_.installed()) throw HostError(gauge + "gauge_install did not call install_elements");
+  if (!host_.mouse_tree()) throw HostError(gauge + "gauge_install did not call install_mouse_list");
+  module_.call(labels.initialize, header->gauge_initialize);
   drawn_ = false;
 }
 
-void GaugeInstallation::tick(long frames) {
-  const std::string& label = module_.label_;
-  GaugeHeader* header = module_.gauge().header;
+void GaugeInstallation::update() {
   bind_panel_services(&host_);
+  module_.call(module_.labels_.update, module_.gauge().header->gauge_update);
+}
+
+void GaugeInstallation::generate() {
+  bind_panel_services(&host_);
+  module_.call(module_.labels_.generate, module_.gauge().header->gauge_generate, 0u);
+}
+
+void GaugeInstallation::draw() {
+  bind_panel_services(&host_);
+  module_.call(module_.labels_.draw, module_.gauge().header->gauge_draw);
+  drawn_ = true;
+}
+
+void GaugeInstallation::tick(long frames) {
   for (long i = 0; i < frames; ++i) {
-    module_.call(label + "gauge_update", header->gauge_update);
-    module_.call(label + "gauge_generate", header->gauge_generate, 0u);
-    module_.call(label + "gauge_draw", header->gauge_draw);
-    drawn_ = true;
+    update();
+    generate();
+    draw();
   }
 }
 
 void GaugeInstallation::kill() {
-  const std::string& label = module_.label_;
+  const std::string& label = module_.labels_.kill;
   bind_panel_services(&host_);
-  module_.call(label + "gauge_kill", module_.gauge().header->gauge_kill);
-  if (host_.installed()) throw HostError(label + "gauge_kill did not call kill_elements");
+  module_.call(label, module_.gauge().header->gauge_kill);
+  if (host_.installed()) throw HostError(label + " did not call kill_elements");
 }

@@ -53,12 +53,18 @@ class GaugeModule {
   template <typename R, typename... A, typename... P>
   R call(const std::string& what, R(GAUGE_CALL* routine)(A...), P... passed);
 
+  // How messages name the gauge, "GaugeHeader \"NAME\" ", and the guard
+  // each callback, "GaugeHeader \"NAME\" gauge_update".
+  struct Labels {
+    std::string gauge, install, initialize, update, generate, draw, kill;
+  };
+
   LoadedModule module_;
   ModuleGraph graph_;
   ResourceBitmaps bitmaps_;
   GdiTextPainter text_;
   SimulatorModel& model_;
-  std::string label_;  // "GaugeHeader \"NAME\" "
+  Labels labels_;
   bool initialized_ = false;
   long calls_ = 0;
 };
@@ -75,6 +81,10 @@ class GaugeInstallation {
   void install();
   // Frames of gauge_update, gauge_generate and gauge_draw.
   void tick(long frames = 1);
+  // One phase of a frame each, for timing them apart.
+  void update();
+  void generate();
+  void draw();
   void kill();
 
   bool installed() const { return host_.installed(); }
@@ -98,6 +108,7 @@ class GaugeSession {
 
   void tick() { installation_.tick(); }
   ElementHost& host() { return installation_.host(); }
+  GaugeInstallation& installation() { return installation_; }
   GaugeModule& module() { return module_; }
   const ModuleGraph& graph() const { return module_.graph(); }
 
