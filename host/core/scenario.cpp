@@ -109,6 +109,10 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
                            : std::to_string(shape->least_numbers) + " to " + std::to_string(shape->most_numbers)) +
                       " numbers, got " + std::to_string(count));
     for (size_t i = first_number; i < w.size(); ++i) command.numbers.push_back(parse_number(w[i], where));
+    bool names_variable = shape->verb == ScenarioVerb::set || shape->verb == ScenarioVerb::expect_var;
+    if (names_variable && !(command.numbers[0] >= 1 && command.numbers[0] <= 4294967295.0 &&
+                            command.numbers[0] == std::floor(command.numbers[0])))
+      throw HostError(where + ": a variable is a whole number from 1 to 0xFFFFFFFF, got \"" + w[1] + "\"");
     commands.push_back(command);
   }
   return commands;

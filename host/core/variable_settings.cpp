@@ -1,6 +1,5 @@
 #include "variable_settings.h"
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -18,10 +17,8 @@ std::vector<VariableSetting> parse_settings(const std::string& text, const std::
   for (const ScenarioCommand& c : commands) {
     std::string where = file + ": line " + std::to_string(c.line);
     if (c.verb != ScenarioVerb::set) throw HostError(where + ": a settings file holds only set lines");
-    double variable = c.numbers[0];
-    if (!(variable >= 1 && variable <= 4294967295.0) || variable != std::floor(variable))
-      throw HostError(where + ": the variable must be a whole number from 1 to 0xFFFFFFFF");
-    settings.push_back({static_cast<uint32_t>(variable), c.numbers[1]});
+    // parse_scenario has checked that the variable is a whole 1 to 0xFFFFFFFF.
+    settings.push_back({static_cast<uint32_t>(c.numbers[0]), c.numbers[1]});
   }
   return settings;
 }

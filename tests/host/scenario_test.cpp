@@ -63,6 +63,10 @@ TEST(Scenario, RejectsWhatItCannotRead) {
       {"expect-pixel 1 2 3 4\n", "takes 5 to 6 numbers"},
       {"set 1 1e999\n", "is not a number"},
       {"install\n", "install takes 1 numbers, got 0"},
+      {"set -1 5\n", "line 1: a variable is a whole number from 1 to 0xFFFFFFFF, got \"-1\""},
+      {"expect-var 0x2D.8 5\n", "is not a number"},
+      {"expect-var 45.5 5\n", "line 1: a variable is a whole number from 1 to 0xFFFFFFFF, got \"45.5\""},
+      {"set 0 5\n", "a variable is a whole number from 1 to 0xFFFFFFFF"},
       {"kill 1 2\n", "kill takes 0 to 1 numbers, got 2"},
       {"unload now\n", "unload takes 0 numbers, got 1"},
   };
