@@ -97,24 +97,22 @@ static void refresh(const SimulatorModel& model, ModuleVariable& variable) {
 
 void ElementHost::update_element(ElementHeader* e, ElementState& state) {
   const std::string label = element_label(e);
+  for (ModuleVariable* v : element_variables(e)) refresh(model_, *v);
   switch (e->kind) {
     case kNeedleElement: {
       auto* needle = reinterpret_cast<NeedleElement*>(e);
-      refresh(model_, needle->variable);
       double value = read_variable(needle->variable);
       state.shown = needle->callback ? abi_call((label + " callback").c_str(), needle->callback, value) : value;
       break;
     }
     case kIconElement: {
       auto* icon = reinterpret_cast<IconElement*>(e);
-      refresh(model_, icon->variable);
       state.shown = icon->callback ? abi_call((label + " callback").c_str(), icon->callback, &icon->variable)
                                    : read_variable(icon->variable);
       break;
     }
     case kStringElement: {
       auto* string = reinterpret_cast<StringElement*>(e);
-      for (ModuleVariable& v : string->variables) refresh(model_, v);
       if (string->callback) {
         char* buffer = string->text_buffer;
         abi_call((label + " callback").c_str(), string->callback, read_variable(string->variables[0]));
@@ -125,8 +123,6 @@ void ElementHost::update_element(ElementHeader* e, ElementState& state) {
     }
     case kSliderElement: {
       auto* slider = reinterpret_cast<SliderElement*>(e);
-      refresh(model_, slider->x_axis.variable);
-      refresh(model_, slider->y_axis.variable);
       auto movement = [](const SliderAxis& axis) {
         if (axis.variable.variable_id == 0) return 0.0;
         double pixels = read_variable(axis.variable) * axis.scale;

@@ -33,11 +33,11 @@ size_t element_size(uint32_t kind) {
   return k ? k->size : 0;
 }
 
-std::vector<ModuleVariable*> element_variables(ElementHeader* element) {
-  std::vector<ModuleVariable*> variables;
+ElementVariables element_variables(ElementHeader* element) {
+  ElementVariables variables{};
   if (const ElementKind* k = find_element_kind(element->kind))
-    for (uint8_t i = 0; i < k->variable_count; ++i)
-      variables.push_back(reinterpret_cast<ModuleVariable*>(reinterpret_cast<uint8_t*>(element) +
-                                                            k->variable_offsets[i]));
+    for (; variables.count < k->variable_count; ++variables.count)
+      variables.items[variables.count] = reinterpret_cast<ModuleVariable*>(reinterpret_cast<uint8_t*>(element) +
+                                                                           k->variable_offsets[variables.count]);
   return variables;
 }

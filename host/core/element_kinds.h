@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "element_records.h"
 
@@ -26,5 +25,12 @@ std::string kind_name(uint32_t kind);
 size_t element_size(uint32_t kind);
 
 // The variables an element's record holds (whether or not they name a
-// simulator variable); none for an unknown kind.
-std::vector<ModuleVariable*> element_variables(ElementHeader* element);
+// simulator variable), in record order; none for an unknown kind. Made
+// every frame, so it allocates nothing.
+struct ElementVariables {
+  ModuleVariable* items[3];
+  uint8_t count;
+  ModuleVariable* const* begin() const { return items; }
+  ModuleVariable* const* end() const { return items + count; }
+};
+ElementVariables element_variables(ElementHeader* element);

@@ -92,3 +92,34 @@ INSTANTIATE_TEST_SUITE_P(
                      m.icon.callback = reinterpret_cast<VariableCallback>(0x30);
                    }, "does not lie in an executable section"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+// Each kind's variables at the offsets its record gives them, none for a
+// static or an unknown kind.
+TEST(ElementKinds, FindEachKindsVariables) {
+  NeedleElement needle{};
+  StringElement string{};
+  SliderElement slider{};
+  IconElement icon{};
+  StaticElement face{};
+  struct Case {
+    ElementHeader* element;
+    std::vector<const ModuleVariable*> variables;
+  } cases[] = {
+      {&needle.header, {&needle.variable}},
+      {&string.header, {&string.variables[0], &string.variables[1], &string.variables[2]}},
+      {&slider.header, {&slider.x_axis.variable, &slider.y_axis.variable}},
+      {&icon.header, {&icon.variable}},
+      {&face.header, {}},
+  };
+  needle.header.kind = kNeedleElement, string.header.kind = kStringElement, slider.header.kind = kSliderElement;
+  icon.header.kind = kIconElement, face.header.kind = kStaticElement;
+  for (const Case& c : cases) {
+    ElementVariables found = element_variables(c.element);
+    std::vector<const ModuleVariable*> got(found.begin(), found.end());
+    EXPECT_EQ(got, c.variables) << kind_name(c.element->kind);
+  }
+  face.header.kind = 9;
+  EXPECT_EQ(element_variables(&face.header).count, 0) << "an unknown kind";
+  EXPECT_EQ(kind_name(9), "element of unknown kind 9");
+  EXPECT_EQ(element_size(kSliderElement), 168u);
+}
