@@ -21,23 +21,23 @@ struct VerbShape {
 
 constexpr VerbShape shapes[] = {
     {"load", ScenarioVerb::load, 0, 0, true, "PATH",
-     "unload the module loaded before; load and bind this one, module_init, and install installation 1"},
+     "load this module (the last unloaded), install 1"},
     {"install", ScenarioVerb::install, 1, 1, false, "N",
-     "install installation N (1 to 16) of the gauge, alive beside the others, and work on it"},
-    {"use", ScenarioVerb::use, 1, 1, false, "N", "work on installation N: tick, click and expectations"},
-    {"kill", ScenarioVerb::kill, 0, 1, false, "[N]", "gauge_kill of installation N (default: the one worked on)"},
-    {"unload", ScenarioVerb::unload, 0, 0, false, "", "kill every installation, module_deinit, unload the module"},
-    {"set", ScenarioVerb::set, 2, 2, false, "VAR VALUE", "set a variable in the model, in its representation"},
-    {"tick", ScenarioVerb::tick, 0, 1, false, "[N]", "N frames (default 1): update, generate, draw"},
-    {"click", ScenarioVerb::click, 2, 2, false, "X Y", "a click at a face pixel, through the mouse list"},
-    {"expect-event", ScenarioVerb::expect_event, 2, 2, false, "ID VALUE", "the next event not yet consumed is this one"},
-    {"expect-no-event", ScenarioVerb::expect_no_event, 0, 0, false, "", "every logged event has been consumed"},
+     "install installation N (1 to 16) as well"},
+    {"use", ScenarioVerb::use, 1, 1, false, "N", "tick, click and expect on installation N"},
+    {"kill", ScenarioVerb::kill, 0, 1, false, "[N]", "gauge_kill of installation N (default: in use)"},
+    {"unload", ScenarioVerb::unload, 0, 0, false, "", "kill all, module_deinit, unload the module"},
+    {"set", ScenarioVerb::set, 2, 2, false, "VAR VALUE", "set a variable in the model"},
+    {"tick", ScenarioVerb::tick, 0, 1, false, "[N]", "N frames (1): update, generate, draw"},
+    {"click", ScenarioVerb::click, 2, 2, false, "X Y", "click at a face pixel, through the mouse list"},
+    {"expect-event", ScenarioVerb::expect_event, 2, 2, false, "ID VALUE", "the next unconsumed event is this one"},
+    {"expect-no-event", ScenarioVerb::expect_no_event, 0, 0, false, "", "every logged event is consumed"},
     {"expect-var", ScenarioVerb::expect_var, 2, 2, false, "VAR VALUE", "the model holds this value (within 1e-9)"},
     {"expect-pixel", ScenarioVerb::expect_pixel, 5, 6, false, "X Y R G B [TOL]",
-     "the last drawn frame shows this colour, each channel within TOL (0)"},
+     "the frame shows this colour, within TOL (0)"},
     {"expect-not-pixel", ScenarioVerb::expect_not_pixel, 5, 6, false, "X Y R G B [TOL]",
-     "the last drawn frame shows some other colour"},
-    {"render", ScenarioVerb::render, 0, 0, true, "PATH.png", "write the last drawn frame at scale 1"},
+     "the frame shows another colour"},
+    {"render", ScenarioVerb::render, 0, 0, true, "PATH.png", "write the last frame at scale 1"},
     {"expect-cursor", ScenarioVerb::expect_cursor, 3, 3, false, "X Y N", "the cursor number at a face pixel"},
     {"expect-help", ScenarioVerb::expect_help, 3, 3, false, "X Y ID", "the help id at a face pixel"},
 };
@@ -74,7 +74,7 @@ std::string scenario_verbs_help() {
   std::string text = "Scenario commands:\n";
   for (const VerbShape& s : shapes) {
     std::string head = std::string("  ") + s.word + (*s.operands ? " " : "") + s.operands;
-    text += head + std::string(head.size() < 36 ? 36 - head.size() : 1, ' ') + s.meaning + "\n";
+    text += head + std::string(head.size() < 35 ? 35 - head.size() : 1, ' ') + s.meaning + "\n";
   }
   return text;
 }
