@@ -46,8 +46,9 @@ void ElementHost::install(ElementHeader* root, uint32_t) {
   // buffers below, so the last installation's go.
   host_images_.clear();
   text_buffers_.clear();
-  for (const ElementNode& node : gauge_.elements) {
-    ElementHeader* e = node.element;
+  states_.assign(gauge_.elements.size(), ElementState{});
+  for (size_t index = 0; index < gauge_.elements.size(); ++index) {
+    ElementHeader* e = gauge_.elements[index].element;
     switch (e->kind) {
       case kStaticElement: {
         const Picture& p = load(e->resource_id);
@@ -71,15 +72,16 @@ void ElementHost::install(ElementHeader* root, uint32_t) {
         break;
       }
       case kStringElement: {
-        text_buffers_.push_back(std::make_unique<char[]>(kTextBufferSize));
-        reinterpret_cast<StringElement*>(e)->text_buffer = text_buffers_.back().get();
+        auto* string = reinterpret_cast<StringElement*>(e);
+        states_[index].text_size = text_buffer_size(*string);
+        text_buffers_.push_back(std::make_unique<char[]>(states_[index].text_size));
+        string->text_buffer = text_buffers_.back().get();
         break;
       }
     }
   }
   const Picture& face = picture(gauge_.root()->header.resource_id);
   frame_ = std::make_unique<Canvas>(face.width, face.height);
-  states_.assign(gauge_.elements.size(), ElementState{});
   installed_ = true;
 }
 
@@ -95,36 +97,32 @@ static void refresh(const SimulatorModel& model, ModuleVariable& variable) {
 
 void ElementHost::update_element(ElementHeader* e, ElementState& state) {
   const std::string label = element_label(e);
+  for (ModuleVariable* v : element_variables(e)) refresh(model_, *v);
   switch (e->kind) {
     case kNeedleElement: {
       auto* needle = reinterpret_cast<NeedleElement*>(e);
-      refresh(model_, needle->variable);
       double value = read_variable(needle->variable);
       state.shown = needle->callback ? abi_call((label + " callback").c_str(), needle->callback, value) : value;
       break;
     }
     case kIconElement: {
       auto* icon = reinterpret_cast<IconElement*>(e);
-      refresh(model_, icon->variable);
       state.shown = icon->callback ? abi_call((label + " callback").c_str(), icon->callback, &icon->variable)
                                    : read_variable(icon->variable);
       break;
     }
     case kStringElement: {
       auto* string = reinterpret_cast<StringElement*>(e);
-      for (ModuleVariable& v : string->variables) refresh(model_, v);
       if (string->callback) {
         char* buffer = string->text_buffer;
         abi_call((label + " callback").c_str(), string->callback, read_variable(string->variables[0]));
         // The callback writes where the host pointed it; keep the text ended.
-        buffer[kTextBufferSize - 1] = 0;
+        buffer[state.text_size - 1] = 0;
       }
       break;
     }
     case kSliderElement: {
       auto* slider = reinterpret_cast<SliderElement*>(e);
-      refresh(model_, slider->x_axis.variable);
-      refresh(model_, slider->y_axis.variable);
       auto movement = [](const SliderAxis& axis) {
         if (axis.variable.variable_id == 0) return 0.0;
         double pixels = read_variable(axis.variable) * axis.scale;

@@ -6,7 +6,7 @@
 //   install   loads every bitmap the tree names (an icon's states s at
 //             resource B + 3 * s), points each static's host_image at a
 //             HostImage record and each string's text_buffer at a buffer
-//             of kTextBufferSize bytes
+//             of text_buffer_size bytes
 //   update    refreshes element variables from the model, calls the icon,
 //             needle and string callbacks
 //   plot      draws the tree onto a fresh canvas, each element before its
@@ -15,6 +15,7 @@
 // Every call into the module goes through the ABI guard. A broken record or
 // bitmap throws HostError.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,7 +51,13 @@ struct HostImage {
 };
 static_assert(offsetof(HostImage, width) == 4 && offsetof(HostImage, height) == 8);
 
-inline constexpr size_t kTextBufferSize = 256;
+// A string's text buffer holds its char_count characters and the NUL, and
+// never fewer than 256 bytes; validation refuses a char_count above
+// kMostStringCharacters (record_graph.h).
+inline constexpr size_t kLeastTextBuffer = 256;
+inline size_t text_buffer_size(const StringElement& string) {
+  return std::max<size_t>(kLeastTextBuffer, size_t(string.char_count) + 1);
+}
 
 class ElementHost {
  public:
@@ -88,6 +95,7 @@ class ElementHost {
  private:
   struct ElementState {
     double shown = 0;           // a needle's value shown, an icon's state
+    size_t text_size = 0;       // a string's text buffer, in bytes
     double slide_x = 0, slide_y = 0;  // a slider's movement in pixels
     // A needle's picture as last turned, kept while its turn and placing
     // hold: turning costs several times a plain copy of the pixels.

@@ -2,28 +2,6 @@
 
 #include <set>
 
-std::string kind_name(uint32_t kind) {
-  switch (kind) {
-    case kStaticElement: return "StaticElement";
-    case kNeedleElement: return "NeedleElement";
-    case kStringElement: return "StringElement";
-    case kSliderElement: return "SliderElement";
-    case kIconElement: return "IconElement";
-  }
-  return "element of unknown kind " + std::to_string(kind);
-}
-
-size_t element_size(uint32_t kind) {
-  switch (kind) {
-    case kStaticElement: return sizeof(StaticElement);
-    case kNeedleElement: return sizeof(NeedleElement);
-    case kStringElement: return sizeof(StringElement);
-    case kSliderElement: return sizeof(SliderElement);
-    case kIconElement: return sizeof(IconElement);
-  }
-  return 0;
-}
-
 std::string element_label(const ElementHeader* element) {
   return kind_name(element->kind) + " at " + hex(reinterpret_cast<uintptr_t>(element));
 }
@@ -72,6 +50,9 @@ void check_kind_fields(const ModuleImage& image, ElementHeader* element, const s
       if (string->width < 0 || string->height < 0 || string->width > 4096 || string->height > 4096)
         throw HostError(label + " has a text box of " + std::to_string(string->width) + " x " +
                         std::to_string(string->height) + " pixels");
+      if (string->char_count > kMostStringCharacters)
+        throw HostError(label + " has char_count " + std::to_string(string->char_count) + "; gaugehost takes at most " +
+                        std::to_string(kMostStringCharacters));
       break;
     }
     case kSliderElement: {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "element_kinds.h"
 #include "element_records.h"
 #include "module_image.h"
 #include "module_records.h"
@@ -18,6 +19,8 @@ inline constexpr size_t kMostElements = 1024;
 inline constexpr size_t kMostListEntries = 1024;
 inline constexpr size_t kMostScalePoints = 1024;
 inline constexpr uint32_t kMostIconStates = 16;
+// A gauge shows a few characters; a string declaring more is broken.
+inline constexpr uint32_t kMostStringCharacters = 4096;
 inline constexpr size_t kLongestName = 255;
 
 struct ElementNode {
@@ -43,10 +46,6 @@ struct ModuleGraph {
 // `linkage` and `import_table` are the addresses of the module's two exports.
 ModuleGraph validate_module(const ModuleImage& image, void* linkage, void* import_table);
 GaugeGraph validate_gauge(const ModuleImage& image, GaugeHeader* header);
-
-// "NeedleElement" and the like; "element of unknown kind N" otherwise.
-std::string kind_name(uint32_t kind);
-size_t element_size(uint32_t kind);
 
 // How an element is named in messages: its kind and address.
 std::string element_label(const ElementHeader* element);

@@ -1,26 +1,14 @@
 // The scenario language of `gaugehost run`: one command per line, `#` starts
 // a comment, numbers in decimal (with a fraction where a value may have one)
-// or 0x hex, paths relative to the scenario file.
-//
-//   load PATH                     load and install a module
-//   set VAR VALUE                 set a variable, in its representation
-//   tick [N]                      N frames of update, generate, draw (1)
-//   click X Y                     click at a face pixel
-//   expect-event ID VALUE         the next unconsumed event is this one
-//   expect-no-event               every logged event is consumed
-//   expect-var VAR VALUE          a variable holds this value
-//   expect-pixel X Y R G B [TOL]  the last drawn frame shows this colour
-//   expect-not-pixel X Y R G B [TOL]
-//   render PATH.png               write the last drawn frame
-//   expect-cursor X Y N           the cursor number at a face pixel
-//   expect-help X Y ID            the help id at a face pixel
+// or 0x hex, paths relative to the scenario file. The verbs and what they do
+// are the table in scenario.cpp; `gaugehost run --help` prints it.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 enum class ScenarioVerb {
-  load, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
+  load, install, use, kill, unload, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
   expect_cursor, expect_help,
 };
 
@@ -30,6 +18,9 @@ struct ScenarioCommand {
   std::string path;             // load and render, already resolved
   std::vector<double> numbers;  // the numeric operands in order
 };
+
+// The verbs, their operands and meanings, one line each, for --help.
+std::string scenario_verbs_help();
 
 // Throws HostError naming the line for anything it cannot read.
 std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory);

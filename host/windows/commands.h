@@ -1,14 +1,13 @@
-// The commands of gaugehost; each returns the process exit code and
-// throws HostError for input it cannot accept.
+// The handlers of gaugehost's commands, one per entry of the command table
+// (command_line.h), which has already read and checked the arguments. Each
+// returns the process exit code and throws HostError for input it cannot
+// accept.
 #pragma once
-#include <string>
-#include <vector>
+#include "command_line.h"
 
-using Arguments = std::vector<std::string>;
-
-int inspect_command(const Arguments& args);
-int bench_command(const Arguments& args);
-int render_command(const Arguments& args);
-int run_command(const Arguments& args);
-int soak_command(const Arguments& args);
-int view_command(const Arguments& args);
+int inspect_command(const CommandLine& line);
+int bench_command(const CommandLine& line);
+int render_command(const CommandLine& line);
+int run_command(const CommandLine& line);
+int soak_command(const CommandLine& line);
+int view_command(const CommandLine& line);

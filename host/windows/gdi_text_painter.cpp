@@ -1,61 +1,72 @@
 #include "gdi_text_painter.h"
 
-#include <windows.h>
-
-#include <cstring>
+#include <algorithm>
 
 #include "host_error.h"
+
+GdiTextPainter::GdiBox::GdiBox(const BoxStyle& style) : style_(style) {
+  int w = style.width, h = style.height;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
+  void* bits = nullptr;
+  dc_ = CreateCompatibleDC(nullptr);
+  bitmap_ = dc_ ? CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+  if (!dc_ || !bitmap_) {
+    if (dc_) DeleteDC(dc_);
+    throw HostError("GDI cannot make a " + std::to_string(w) + " x " + std::to_string(h) + " text box");
+  }
+  bits_ = static_cast<const uint32_t*>(bits);
+  char face[LF_FACESIZE] = {};
+  std::memcpy(face, style.font_face, std::min(sizeof face - 1, sizeof style.font_face));
+  font_ = CreateFontA(h, 0, 0, 0, static_cast<int>(style.font_weight), FALSE, FALSE, FALSE,
+                      static_cast<DWORD>(style.charset & 0xFF), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                      NONANTIALIASED_QUALITY, DEFAULT_PITCH, face);
+  old_bitmap_ = SelectObject(dc_, bitmap_);
+  old_font_ = SelectObject(dc_, font_);
+  background_ = CreateSolidBrush(style.background_colour & 0xFFFFFF);
+  SetBkMode(dc_, TRANSPARENT);
+  SetTextColor(dc_, style.text_colour & 0xFFFFFF);
+}
+
+GdiTextPainter::GdiBox::~GdiBox() {
+  SelectObject(dc_, old_font_);
+  SelectObject(dc_, old_bitmap_);
+  DeleteObject(background_);
+  DeleteObject(font_);
+  DeleteObject(bitmap_);
+  DeleteDC(dc_);
+}
+
+void GdiTextPainter::GdiBox::draw(const char* text, std::vector<uint32_t>& pixels) {
+  RECT box{0, 0, style_.width, style_.height};
+  FillRect(dc_, &box, background_);
+  // DT_CALCRECT would measure instead of draw.
+  DrawTextA(dc_, text, -1, &box, style_.text_format & ~static_cast<UINT>(DT_CALCRECT));
+  GdiFlush();
+  // A 32-bit DIB pixel reads as 0x00RRGGBB, the canvas's own form.
+  pixels.resize(size_t(style_.width) * style_.height);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = bits_[i] & 0xFFFFFF;
+}
 
 void GdiTextPainter::paint(Canvas& canvas, const StringElement& string, const char* text) {
   int w = string.width, h = string.height;
   if (w <= 0 || h <= 0) return;
-  BoxInput input{w, h, string.text_colour, string.background_colour, string.font_weight, string.charset,
-                 string.text_format, {}, text};
-  std::memcpy(input.font_face, string.font_face, sizeof input.font_face);
-  auto it = boxes_.find(&string);
-  if (it == boxes_.end() || !(it->second.input == input))
-    it = boxes_.insert_or_assign(&string, Box{input, draw_box(string, text)}).first;
-  const std::vector<uint32_t>& pixels = it->second.pixels;
+  BoxStyle style{w, h, string.text_colour, string.background_colour, string.font_weight, string.charset,
+                 string.text_format, {}};
+  std::memcpy(style.font_face, string.font_face, sizeof style.font_face);
+  Box& box = boxes_[&string];
+  if (!box.gdi || !(box.style == style)) {
+    box.gdi.reset();
+    box.gdi = std::make_unique<GdiBox>(style);
+    box.style = style;
+    box.gdi->draw(text, box.pixels);
+    box.text = text;
+  } else if (box.text != text) {
+    box.gdi->draw(text, box.pixels);
+    box.text = text;
+  }
+  const std::vector<uint32_t>& pixels = box.pixels;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       canvas.put(int64_t{string.header.position.x} + x, int64_t{string.header.position.y} + y, pixels[size_t(y) * w + x]);
-}
-
-std::vector<uint32_t> GdiTextPainter::draw_box(const StringElement& string, const char* text) {
-  int w = string.width, h = string.height;
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
-  void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!dc || !bitmap) {
-    if (dc) DeleteDC(dc);
-    throw HostError("GDI cannot make a " + std::to_string(w) + " x " + std::to_string(h) + " text box");
-  }
-  char face[LF_FACESIZE] = {};
-  std::memcpy(face, string.font_face, std::min(sizeof face - 1, sizeof string.font_face));
-  HFONT font = CreateFontA(h, 0, 0, 0, static_cast<int>(string.font_weight), FALSE, FALSE, FALSE,
-                           static_cast<DWORD>(string.charset & 0xFF), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           NONANTIALIASED_QUALITY, DEFAULT_PITCH, face);
-  HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
-  HGDIOBJ old_font = SelectObject(dc, font);
-  HBRUSH background = CreateSolidBrush(string.background_colour & 0xFFFFFF);
-  RECT box{0, 0, w, h};
-  FillRect(dc, &box, background);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, string.text_colour & 0xFFFFFF);
-  // DT_CALCRECT would measure instead of draw.
-  DrawTextA(dc, text, -1, &box, string.text_format & ~static_cast<UINT>(DT_CALCRECT));
-  GdiFlush();
-  // A 32-bit DIB pixel reads as 0x00RRGGBB, the canvas's own form.
-  const auto* drawn = static_cast<const uint32_t*>(bits);
-  std::vector<uint32_t> pixels(size_t(w) * h);
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = drawn[i] & 0xFFFFFF;
-  SelectObject(dc, old_font);
-  SelectObject(dc, old_bitmap);
-  DeleteObject(background);
-  DeleteObject(font);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return pixels;
 }

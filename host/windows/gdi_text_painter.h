@@ -3,12 +3,17 @@
 // a font of the record's face name, weight and character set whose cell is
 // the box's height, not antialiased; DrawText with the record's flags.
 //
-// GDI draws a box only when its text or drawing fields differ from the
-// last box drawn for that element; otherwise the kept pixels are copied,
-// which spares a device context, a font and a bitmap every frame.
+// Per string element the painter keeps what GDI needs alive across frames:
+// a memory device context with the font selected and a DIB section of the
+// box's size. They are made anew only when the record's drawing fields
+// change; a changed text costs one fill and one DrawText into the kept
+// DIB; an unchanged one, a copy of the kept pixels.
 #pragma once
+#include <windows.h>
+
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,22 +24,41 @@ class GdiTextPainter : public TextPainter {
   void paint(Canvas& canvas, const StringElement& string, const char* text) override;
 
  private:
-  // What GDI reads from the record, field by field, and the text.
-  struct BoxInput {
+  // What GDI reads from the record, field by field, but the text.
+  struct BoxStyle {
     int32_t width, height;
     uint32_t text_colour, background_colour, font_weight, charset, text_format;
     char font_face[sizeof(StringElement::font_face)];
-    std::string text;
-    bool operator==(const BoxInput& o) const {
+    bool operator==(const BoxStyle& o) const {
       return width == o.width && height == o.height && text_colour == o.text_colour &&
              background_colour == o.background_colour && font_weight == o.font_weight && charset == o.charset &&
-             text_format == o.text_format && !std::memcmp(font_face, o.font_face, sizeof font_face) && text == o.text;
+             text_format == o.text_format && !std::memcmp(font_face, o.font_face, sizeof font_face);
     }
   };
+  // A box's GDI objects, released together.
+  class GdiBox {
+   public:
+    explicit GdiBox(const BoxStyle& style);
+    ~GdiBox();
+    GdiBox(const GdiBox&) = delete;
+    GdiBox& operator=(const GdiBox&) = delete;
+    // Draws the text into the DIB and copies it out as 0x00RRGGBB rows.
+    void draw(const char* text, std::vector<uint32_t>& pixels);
+
+   private:
+    BoxStyle style_;
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HFONT font_ = nullptr;
+    HBRUSH background_ = nullptr;
+    HGDIOBJ old_bitmap_ = nullptr, old_font_ = nullptr;
+    const uint32_t* bits_ = nullptr;
+  };
   struct Box {
-    BoxInput input;
+    BoxStyle style;
+    std::unique_ptr<GdiBox> gdi;
+    std::string text;
     std::vector<uint32_t> pixels;  // width x height, 0x00RRGGBB, rows top-down
   };
-  static std::vector<uint32_t> draw_box(const StringElement& string, const char* text);
   std::map<const StringElement*, Box> boxes_;
 };

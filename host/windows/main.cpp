@@ -8,22 +8,23 @@
 #include <windows.h>
 
 #include "abi_guard.h"
+#include "command_line.h"
 #include "commands.h"
 #include "host_error.h"
 #include "loaded_module.h"
 #include "panel_services_table.h"
 
-static const char usage[] =
-    "usage: gaugehost COMMAND ...\n"
-    "  inspect MODULE                 print and validate every record of a module\n"
-    "  render MODULE [--set VAR=VALUE ...] -o OUT.png [--scale N]\n"
-    "                                 draw one frame of the gauge\n"
-    "  run SCENARIO                   run a scenario file\n"
-    "  bench MODULE [--frames N] [--set VAR=VALUE ...]\n"
-    "                                 time frames against the pixel-copy floor\n"
-    "  soak MODULE [--cycles N]       many whole lifecycles: no growth, no drift\n"
-    "  view MODULE [--scale N]        run the gauge live in a window\n"
-    "gaugehost COMMAND --help shows the command's own help.\n";
+static int run_command_line(const CommandLine& line) {
+  switch (line.command().id) {
+    case CommandId::inspect: return inspect_command(line);
+    case CommandId::render: return render_command(line);
+    case CommandId::run: return run_command(line);
+    case CommandId::bench: return bench_command(line);
+    case CommandId::soak: return soak_command(line);
+    case CommandId::view: return view_command(line);
+  }
+  throw HostError("command table and handlers disagree");
+}
 
 static void report_violation(const AbiViolation& v) {
   std::string message = "calling convention broken by " + std::string(v.what) + " (routine at " +
@@ -65,20 +66,21 @@ int main(int argc, char** argv) {
   SetUnhandledExceptionFilter(report_fault);
   set_abi_violation_handler(report_violation);
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-    std::fputs(usage, argc < 2 ? stderr : stdout);
+    std::fputs(program_usage().c_str(), argc < 2 ? stderr : stdout);
     return argc < 2 ? 2 : 0;
   }
-  Arguments args(argv + 2, argv + argc);
-  std::string command = argv[1];
-  try {
-    if (command == "inspect") return inspect_command(args);
-    if (command == "render") return render_command(args);
-    if (command == "bench") return bench_command(args);
-    if (command == "run") return run_command(args);
-    if (command == "soak") return soak_command(args);
-    if (command == "view") return view_command(args);
-    std::fprintf(stderr, "gaugehost: error: unknown command \"%s\"\n%s", command.c_str(), usage);
+  const CommandSpec* command = find_command(argv[1]);
+  if (!command) {
+    std::fprintf(stderr, "gaugehost: error: unknown command \"%s\"\n%s", argv[1], program_usage().c_str());
     return 2;
+  }
+  try {
+    CommandLine line = parse_command_line(*command, std::vector<std::string>(argv + 2, argv + argc));
+    if (line.help()) {
+      std::fputs(command_help(*command).c_str(), stdout);
+      return 0;
+    }
+    return run_command_line(line);
   } catch (const HostError& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "gaugehost: error: %s\n", e.what());

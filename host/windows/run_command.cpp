@@ -5,19 +5,9 @@
 #include <sstream>
 
 #include "commands.h"
-#include "gauge_session.h"
+#include "gauge_lifecycle.h"
 #include "png_file.h"
 #include "scenario.h"
-
-static const char help[] =
-    "usage: gaugehost run SCENARIO\n"
-    "Runs a scenario file: one command per line, # comments, numbers decimal or\n"
-    "0x hex, paths relative to the scenario file.\n"
-    "  load PATH | set VAR VALUE | tick [N] | click X Y | render PATH.png\n"
-    "  expect-event ID VALUE | expect-no-event | expect-var VAR VALUE\n"
-    "  expect-pixel X Y R G B [TOL] | expect-not-pixel X Y R G B [TOL]\n"
-    "  expect-cursor X Y N | expect-help X Y ID\n"
-    "A failed expectation prints its line, expected and got; the run exits 1.\n";
 
 namespace {
 
@@ -40,24 +30,54 @@ class ScenarioRun {
   // Returns the number of failed expectations.
   int run(const std::vector<ScenarioCommand>& commands) {
     for (const ScenarioCommand& c : commands) step(c);
-    session_.reset();
+    unload();
     return failures_;
   }
 
  private:
+  static constexpr int kMostInstallations = 16;
+
+  [[noreturn]] void stop(const ScenarioCommand& c, const std::string& why) const {
+    throw HostError(file_ + ":" + std::to_string(c.line) + ": " + why);
+  }
+
   void fail(const ScenarioCommand& c, const std::string& expected, const std::string& got) {
     std::fprintf(stderr, "%s:%d: expected %s, got %s\n", file_.c_str(), c.line, expected.c_str(), got.c_str());
     ++failures_;
   }
 
-  GaugeSession& session(const ScenarioCommand& c) {
-    if (!session_) throw HostError(file_ + ":" + std::to_string(c.line) + ": no module is loaded");
-    return *session_;
+  GaugeModule& module(const ScenarioCommand& c) {
+    if (!module_) stop(c, "no module is loaded");
+    return *module_;
+  }
+
+  // Installation N of the loaded module, made on first use.
+  GaugeInstallation& installation(const ScenarioCommand& c, double number) {
+    if (!(number >= 1 && number <= kMostInstallations) || number != std::floor(number))
+      stop(c, "an installation is a whole number from 1 to " + std::to_string(kMostInstallations));
+    auto& slot = installations_[size_t(number) - 1];
+    if (!slot) slot = std::make_unique<GaugeInstallation>(module(c));
+    current_ = int(number);
+    return *slot;
+  }
+
+  // The installation worked on, which must be installed.
+  GaugeInstallation& current(const ScenarioCommand& c) {
+    GaugeInstallation& i = installation(c, current_);
+    if (!i.installed()) stop(c, "installation " + std::to_string(current_) + " is not installed");
+    return i;
   }
 
   const Canvas& frame(const ScenarioCommand& c) {
-    if (!drawn_) throw HostError(file_ + ":" + std::to_string(c.line) + ": no frame has been drawn; tick first");
-    return *session(c).host().frame();
+    GaugeInstallation& i = current(c);
+    if (!i.drawn()) stop(c, "installation " + std::to_string(current_) + " has drawn no frame; tick first");
+    return *i.host().frame();
+  }
+
+  void unload() {
+    for (auto& i : installations_) i.reset();
+    module_.reset();
+    current_ = 1;
   }
 
   static uint32_t u32(double v) { return operand_u32(v); }
@@ -67,22 +87,43 @@ class ScenarioRun {
     const auto& n = c.numbers;
     switch (c.verb) {
       case ScenarioVerb::load:
-        session_.reset();
-        drawn_ = false;
-        session_ = std::make_unique<GaugeSession>(c.path, model_);
+        unload();
+        module_ = std::make_unique<GaugeModule>(c.path, model_);
+        installation(c, 1).install();
+        break;
+      case ScenarioVerb::install: {
+        GaugeInstallation& i = installation(c, n[0]);
+        if (i.installed()) stop(c, "installation " + std::to_string(current_) + " is installed already");
+        i.install();
+        break;
+      }
+      case ScenarioVerb::use:
+        installation(c, n[0]);
+        break;
+      case ScenarioVerb::kill: {
+        int worked_on = current_;
+        GaugeInstallation& i = n.empty() ? current(c) : installation(c, n[0]);
+        if (!i.installed()) stop(c, "installation " + std::to_string(current_) + " is not installed");
+        i.kill();
+        current_ = worked_on;
+        break;
+      }
+      case ScenarioVerb::unload:
+        module(c);
+        unload();
         break;
       case ScenarioVerb::set:
         model_.set(u32(n[0]), n[1]);
         break;
       case ScenarioVerb::tick: {
         double count = n.empty() ? 1 : n[0];
-        if (count < 0 || count > 100000) throw HostError(file_ + ":" + std::to_string(c.line) + ": tick count out of range");
-        for (int i = 0; i < int(count); ++i) session(c).tick();
-        drawn_ = drawn_ || count >= 1;
+        if (!(count >= 1 && count <= 100000) || count != std::floor(count))
+          stop(c, "a tick count is a whole number from 1 to 100000");
+        current(c).tick(long(count));
         break;
       }
       case ScenarioVerb::click:
-        session(c).host().click(s32(n[0]), s32(n[1]));
+        current(c).host().click(s32(n[0]), s32(n[1]));
         break;
       case ScenarioVerb::expect_event: {
         const auto& events = model_.events();
@@ -133,12 +174,12 @@ class ScenarioRun {
         write_png(frame(c), c.path, 1);
         break;
       case ScenarioVerb::expect_cursor: {
-        int32_t got = session(c).host().pointer_at(s32(n[0]), s32(n[1])).cursor;
+        int32_t got = current(c).host().pointer_at(s32(n[0]), s32(n[1])).cursor;
         if (got != s32(n[2])) fail(c, "cursor " + std::to_string(s32(n[2])), "cursor " + std::to_string(got));
         break;
       }
       case ScenarioVerb::expect_help: {
-        uint32_t got = session(c).host().pointer_at(s32(n[0]), s32(n[1])).help_id;
+        uint32_t got = current(c).host().pointer_at(s32(n[0]), s32(n[1])).help_id;
         if (got != u32(n[2])) fail(c, "help id " + hex(u32(n[2])), "help id " + hex(got));
         break;
       }
@@ -147,21 +188,17 @@ class ScenarioRun {
 
   std::string file_;
   SimulatorModel model_;
-  std::unique_ptr<GaugeSession> session_;
-  bool drawn_ = false;
+  std::unique_ptr<GaugeModule> module_;
+  std::unique_ptr<GaugeInstallation> installations_[kMostInstallations];
+  int current_ = 1;
   size_t consumed_ = 0;
   int failures_ = 0;
 };
 
 }  // namespace
 
-int run_command(const Arguments& args) {
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::fputs(help, stdout);
-    return 0;
-  }
-  if (args.size() != 1) throw HostError(std::string("run takes one scenario file\n") + help);
-  const std::string& file = args[0];
+int run_command(const CommandLine& line) {
+  const std::string& file = line.operand();
   std::ifstream in(file, std::ios::binary);
   if (!in) throw HostError(file + ": cannot open the scenario");
   std::stringstream text;

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "gauge_session.h"
+#include "gauge_lifecycle.h"
 #include "variable_panel.h"
 
 class ViewWindow {

@@ -96,6 +96,7 @@ TEST(ElementHost, InstallLoadsEveryBitmapAndSetsTheHostsFields) {
   EXPECT_EQ(size[0], 8) << "width 4 bytes into the host image";
   EXPECT_EQ(size[1], 8) << "height 8 bytes into the host image";
   ASSERT_NE(f.r->string.text_buffer, nullptr);
+  EXPECT_EQ(f.r->string.text_buffer[kLeastTextBuffer - 1], 0) << "a zeroed buffer of at least 256 bytes";
   f.host.install_mouse_list(f.r->mouse, &f.r->header, const_cast<uint8_t*>(image) + 4);
   ASSERT_TRUE(f.host.mouse_tree());
   EXPECT_EQ(f.host.mouse_tree()->nodes[0].width, 8) << "the outer region spans the face";
@@ -137,4 +138,20 @@ TEST(ElementHost, RejectsServicesGivenTheWrongRecords) {
   Fixture g;
   g.r->icon.header.resource_id = 9;
   EXPECT_THROW(g.host.install(g.root(), 0), HostError) << "a missing bitmap";
+}
+
+TEST(ElementHost, SizesAStringsBufferFromItsCharacterCount) {
+  struct Case {
+    uint32_t char_count;
+    size_t size;
+  } cases[] = {{0, 256}, {3, 256}, {255, 256}, {256, 257}, {kMostStringCharacters, kMostStringCharacters + 1}};
+  for (const Case& c : cases) {
+    Fixture f;
+    f.r->string.char_count = c.char_count;
+    f.host.install(f.root(), 0);
+    EXPECT_EQ(text_buffer_size(f.r->string), c.size) << "char_count " << c.char_count;
+    // The callback may fill every character; the sanitizers catch a byte past the buffer.
+    std::memset(f.r->string.text_buffer, 'x', c.size - 1);
+    EXPECT_EQ(f.r->string.text_buffer[c.size - 1], 0) << "char_count " << c.char_count << ": the NUL stays";
+  }
 }

@@ -1,7 +1,7 @@
 # Runs COMMAND (a list: gaugehost soak MODULE --cycles N) and passes when it
 # exits with code 0 and its report shows no drift and no growth: no frame
 # differing from the first cycle's, live allocations the same before and
-# after, and, when LATCH_PATTERN is given, the shared-latch line matching it.
+# after.
 execute_process(COMMAND ${COMMAND} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "expected exit code 0, got ${code}\nstdout: ${out}\nstderr: ${err}")
@@ -17,7 +17,4 @@ if(NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
 endif()
 if(NOT out MATCHES "soak [^ ]+ cycles ${CYCLES}\n")
   message(FATAL_ERROR "expected ${CYCLES} cycles, got:\n${out}")
-endif()
-if(LATCH_PATTERN AND NOT out MATCHES "shared latches: ${LATCH_PATTERN}")
-  message(FATAL_ERROR "expected a shared-latch line matching \"${LATCH_PATTERN}\", got:\n${out}")
 endif()

@@ -16,9 +16,10 @@ struct FakeModule {
   char name[8];
   ElementHeader* element_list[2];
   StaticElement face;
-  ElementHeader* face_children[3];
+  ElementHeader* face_children[4];  // needle, icon, null; a test may add the string
   NeedleElement needle;
   IconElement icon;
+  StringElement string;
   ElementHeader* icon_children[2];
   FailureEntry failures[2];
   ScalePoint scale[2];
@@ -54,6 +55,8 @@ struct FakeModule {
     icon.header = {.kind = kIconElement, .resource_id = 3, .child_list = nullptr};
     icon.callback = routine<VariableCallback>(8);
     icon.state_count = 2;
+    string.header = {.kind = kStringElement, .resource_id = 0xFFFFFFFF};
+    string.char_count = 3;
     failures[0] = {1, 2, 0};
     mouse[0] = {.kind = kMouseRegion, .cursor = -1};
     mouse[1] = {.kind = kMouseEndOfRegion, .cursor = -1};

@@ -21,6 +21,13 @@ TEST(RecordGraph, ReadsAWellFormedModuleInDrawingOrder) {
   EXPECT_EQ(graph.services_entry, &m->imports[0]);
 }
 
+TEST(RecordGraph, TakesAStringOfTheMostCharacters) {
+  auto m = std::make_unique<FakeModule>();
+  m->face_children[2] = &m->string.header;
+  m->string.char_count = kMostStringCharacters;
+  EXPECT_EQ(validate_module(m->image(), &m->linkage, m->imports).gauges[0].elements.size(), 4u);
+}
+
 struct BrokenCase {
   const char* name;
   std::function<void(FakeModule&)> spoil;
@@ -77,7 +84,42 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"scale_table_outside", [](FakeModule& m) { m.needle.scale_count = 1000; }, "scale table at"},
         BrokenCase{"count_without_table", [](FakeModule& m) { m.needle.scale_table = nullptr; }, "but no scale table"},
         BrokenCase{"icon_states", [](FakeModule& m) { m.icon.state_count = 0; }, "state_count 0"},
+        BrokenCase{"string_characters", [](FakeModule& m) {
+                     m.face_children[2] = &m.string.header;
+                     m.string.char_count = 100000;
+                   }, "has char_count 100000; gaugehost takes at most 4096"},
         BrokenCase{"icon_callback_outside", [](FakeModule& m) {
                      m.icon.callback = reinterpret_cast<VariableCallback>(0x30);
                    }, "does not lie in an executable section"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+// Each kind's variables at the offsets its record gives them, none for a
+// static or an unknown kind.
+TEST(ElementKinds, FindEachKindsVariables) {
+  NeedleElement needle{};
+  StringElement string{};
+  SliderElement slider{};
+  IconElement icon{};
+  StaticElement face{};
+  struct Case {
+    ElementHeader* element;
+    std::vector<const ModuleVariable*> variables;
+  } cases[] = {
+      {&needle.header, {&needle.variable}},
+      {&string.header, {&string.variables[0], &string.variables[1], &string.variables[2]}},
+      {&slider.header, {&slider.x_axis.variable, &slider.y_axis.variable}},
+      {&icon.header, {&icon.variable}},
+      {&face.header, {}},
+  };
+  needle.header.kind = kNeedleElement, string.header.kind = kStringElement, slider.header.kind = kSliderElement;
+  icon.header.kind = kIconElement, face.header.kind = kStaticElement;
+  for (const Case& c : cases) {
+    ElementVariables found = element_variables(c.element);
+    std::vector<const ModuleVariable*> got(found.begin(), found.end());
+    EXPECT_EQ(got, c.variables) << kind_name(c.element->kind);
+  }
+  face.header.kind = 9;
+  EXPECT_EQ(element_variables(&face.header).count, 0) << "an unknown kind";
+  EXPECT_EQ(kind_name(9), "element of unknown kind 9");
+  EXPECT_EQ(element_size(kSliderElement), 168u);
+}

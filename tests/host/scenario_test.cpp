@@ -20,9 +20,14 @@ TEST(Scenario, ReadsEveryCommand) {
       "expect-not-pixel 1 2 3 4 5 6\n"
       "render /tmp/out.png\n"
       "expect-cursor 1 2 -1\n"
-      "expect-help 1 2 0xA031\n",
+      "expect-help 1 2 0xA031\n"
+      "install 2\n"
+      "use 1\n"
+      "kill\n"
+      "kill 2\n"
+      "unload\n",
       "base");
-  ASSERT_EQ(commands.size(), 13u);
+  ASSERT_EQ(commands.size(), 18u);
   EXPECT_EQ(commands[0].verb, ScenarioVerb::load);
   EXPECT_EQ(commands[0].path, "base/gauges/x.gau");
   EXPECT_EQ(commands[0].line, 2);
@@ -35,6 +40,13 @@ TEST(Scenario, ReadsEveryCommand) {
   EXPECT_EQ(commands[10].path, "/tmp/out.png") << "absolute paths stay as they are";
   EXPECT_EQ(commands[11].numbers[2], -1);
   EXPECT_EQ(commands[12].numbers[2], 0xA031);
+  EXPECT_EQ(commands[13].verb, ScenarioVerb::install);
+  EXPECT_EQ(commands[13].numbers, (std::vector<double>{2}));
+  EXPECT_EQ(commands[14].verb, ScenarioVerb::use);
+  EXPECT_EQ(commands[15].verb, ScenarioVerb::kill);
+  EXPECT_TRUE(commands[15].numbers.empty());
+  EXPECT_EQ(commands[16].numbers, (std::vector<double>{2}));
+  EXPECT_EQ(commands[17].verb, ScenarioVerb::unload);
 }
 
 TEST(Scenario, RejectsWhatItCannotRead) {
@@ -50,6 +62,13 @@ TEST(Scenario, RejectsWhatItCannotRead) {
       {"load\n", "load takes one path"},
       {"expect-pixel 1 2 3 4\n", "takes 5 to 6 numbers"},
       {"set 1 1e999\n", "is not a number"},
+      {"install\n", "install takes 1 numbers, got 0"},
+      {"set -1 5\n", "line 1: a variable is a whole number from 1 to 0xFFFFFFFF, got \"-1\""},
+      {"expect-var 0x2D.8 5\n", "is not a number"},
+      {"expect-var 45.5 5\n", "line 1: a variable is a whole number from 1 to 0xFFFFFFFF, got \"45.5\""},
+      {"set 0 5\n", "a variable is a whole number from 1 to 0xFFFFFFFF"},
+      {"kill 1 2\n", "kill takes 0 to 1 numbers, got 2"},
+      {"unload now\n", "unload takes 0 numbers, got 1"},
   };
   for (const Case& c : cases) {
     try {

@@ -1,7 +1,9 @@
 // The variables the viewer offers to set: every variable that the gauge's
 // element records name, in drawing order, then the free-standing ones the
 // gauge looks up itself (known once it has been initialized). Each comes
-// with what the catalogue says of it and a range for its slider.
+// with what the catalogue says of it and a range for its slider: the
+// catalogue's, else the span of the scale tables of the needles that show
+// it, else -100 to 100.
 #pragma once
 #include <cstdint>
 #include <string>

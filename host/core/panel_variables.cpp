@@ -8,28 +8,6 @@
 
 namespace {
 
-struct KnownRange {
-  uint32_t number;
-  const char* unit;
-  double low, high, step;
-  bool bit_set;
-};
-
-// Ranges for the catalogue's variables: what the instruments can show.
-constexpr KnownRange known_ranges[] = {
-    {0x28, "deviation units", -127, 127, 1, false},  // the bar moves value x 0.5 pixels
-    {0x29, "deviation units", -127, 127, 1, false},
-    {0x2A, "bits", 0, 255, 1, true},
-    {0x2B, "state", 0, 2, 1, false},
-    {0x2C, "signal", 0, 1, 1, false},
-    {0x2D, "degrees", 0, 359, 1, false},
-    {0x2E, "bits", 0, 255, 1, true},
-    {0x84, "position", 0, 1, 1, false},
-    {0x89, "gallons per hour", 0, 25, 0.5, false},
-    {0xA7, "position", 0, 1, 1, false},
-    {0xAC, "gallons per hour", 0, 25, 0.5, false},
-};
-
 // Values past this are a scale table's end stops, not readings.
 constexpr double kLargestReading = 1e4;
 
@@ -39,28 +17,12 @@ void add_named(std::vector<uint32_t>& numbers, uint32_t number) {
 
 std::vector<uint32_t> variables_named_by(const GaugeGraph& gauge) {
   std::vector<uint32_t> numbers;
-  for (const ElementNode& node : gauge.elements) {
-    ElementHeader* e = node.element;
-    switch (e->kind) {
-      case kNeedleElement:
-        add_named(numbers, reinterpret_cast<NeedleElement*>(e)->variable.variable_id);
-        break;
-      case kStringElement:
-        for (const ModuleVariable& v : reinterpret_cast<StringElement*>(e)->variables) add_named(numbers, v.variable_id);
-        break;
-      case kSliderElement:
-        add_named(numbers, reinterpret_cast<SliderElement*>(e)->x_axis.variable.variable_id);
-        add_named(numbers, reinterpret_cast<SliderElement*>(e)->y_axis.variable.variable_id);
-        break;
-      case kIconElement:
-        add_named(numbers, reinterpret_cast<IconElement*>(e)->variable.variable_id);
-        break;
-    }
-  }
+  for (const ElementNode& node : gauge.elements)
+    for (const ModuleVariable* v : element_variables(node.element)) add_named(numbers, v->variable_id);
   return numbers;
 }
 
-// A variable outside the table: the span of the scale tables of the needles
+// A variable outside the catalogue: the span of the scale tables of the needles
 // that show it, else -100 to 100.
 void fall_back_range(const GaugeGraph& gauge, PanelVariable& v) {
   double low = INFINITY, high = -INFINITY;
@@ -86,10 +48,8 @@ PanelVariable describe(const GaugeGraph& gauge, uint32_t number) {
   const VariableInfo* info = find_variable(number);
   v.name = info ? info->name : "variable " + hex(number);
   v.meaning = info ? info->meaning : "";
-  auto known = std::find_if(std::begin(known_ranges), std::end(known_ranges),
-                            [&](const KnownRange& r) { return r.number == number; });
-  if (known != std::end(known_ranges)) {
-    v.unit = known->unit, v.low = known->low, v.high = known->high, v.step = known->step, v.bit_set = known->bit_set;
+  if (info) {
+    v.unit = info->unit, v.low = info->low, v.high = info->high, v.step = info->step, v.bit_set = info->bit_set;
   } else {
     fall_back_range(gauge, v);
   }

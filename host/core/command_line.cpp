@@ -1,0 +1,235 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "host_error.h"
+#include "scenario.h"
+
+namespace {
+
+constexpr OptionSpec set_option = {
+    "--set", "VAR=VALUE", OptionKind::setting, 0, 0, 0, false,
+    "set variable VAR (decimal or 0x hex) to VALUE before the first frame"};
+constexpr OptionSpec settings_option = {
+    "--settings", "FILE", OptionKind::text, 0, 0, 0, false,
+    "set the variables of FILE's `set VAR VALUE` lines first; --set overrides them"};
+
+constexpr OptionSpec render_options[] = {
+    {"-o", "OUT.png", OptionKind::text, 0, 0, 0, true, "where to write the frame"},
+    settings_option,
+    set_option,
+    {"--scale", "N", OptionKind::whole, 1, 16, 1, false, "draw each face pixel N x N (1 to 16, default 1)"},
+};
+
+constexpr OptionSpec bench_options[] = {
+    {"--frames", "N", OptionKind::whole, 1, 100000000, 2000, false, "time N frames (1 to 100000000, default 2000)"},
+    settings_option,
+    set_option,
+    {"--sweep", "VAR=STEP", OptionKind::setting, 0, 0, 0, false,
+     "add STEP to VAR before every frame, so that what it moves is drawn anew"},
+};
+
+constexpr OptionSpec soak_options[] = {
+    {"--cycles", "N", OptionKind::whole, 2, 100000000, 1000, false, "run N cycles (2 to 100000000, default 1000)"},
+    settings_option,
+    set_option,
+};
+
+constexpr OptionSpec view_options[] = {
+    {"--scale", "N", OptionKind::whole, 1, 8, 1, false, "show each face pixel N x N (1 to 8, default 1)"},
+};
+
+constexpr CommandSpec commands[] = {
+    {CommandId::inspect, "inspect", "MODULE", "print and validate every record of a module",
+     "Validates every record of MODULE and prints them as a tree: linkage, import\n"
+     "table, gauge header, every element with every field, variables, scale\n"
+     "tables, failure lists, the mouse list (read by installing the gauge),\n"
+     "bitmap resources with their sizes and the version strings.\n",
+     {}},
+    {CommandId::render, "render", "MODULE", "draw one frame of the gauge into a PNG",
+     "Loads and installs MODULE, sets the variables, draws one frame (update,\n"
+     "generate, draw) and writes it as a PNG.\n",
+     render_options},
+    {CommandId::run, "run", "SCENARIO", "run a scenario file",
+     "Runs a scenario file: one command per line, # comments, numbers decimal or\n"
+     "0x hex, paths relative to the scenario file. A failed expectation prints\n"
+     "its line, expected and got; the run goes on and exits 1 at the end.\n",
+     {}},
+    {CommandId::bench, "bench", "MODULE", "time frames against the pixel-copy floor",
+     "Loads and installs MODULE, sets the variables, then times N frames\n"
+     "(update, generate, draw) and, in the same run, the floor: copying every\n"
+     "drawn element's pixels once into the frame. Prints a plain report and one\n"
+     "machine-readable line per figure:\n"
+     "  bench <module> <figure> <value>\n",
+     bench_options},
+    {CommandId::soak, "soak", "MODULE", "many whole lifecycles: no growth, no drift",
+     "Runs N cycles of module_init, two installations of the gauge (install,\n"
+     "initialize, one frame each, kill) and module_deinit, in one process,\n"
+     "with the variables set. Fails (exit code 1) when a frame differs from the\n"
+     "first cycle's, when installations that see the same variables draw\n"
+     "different frames, when live allocations, GDI objects or handles grow, or\n"
+     "when private bytes grow by more than 1 MiB. Prints a report and one\n"
+     "machine-readable line per figure:\n"
+     "  soak <module> <figure> <value>\n",
+     soak_options},
+    {CommandId::view, "view", "MODULE", "run the gauge live in a window",
+     "Opens a window that runs the gauge live: update, generate and draw 25 times\n"
+     "a second. Clicks go through the module's mouse list; the panel beside the\n"
+     "face sets the variables.\n"
+     "Keys: Up/Down step the selected variable, Page Up/Page Down select one,\n"
+     "Space or P pause, S save the frame as PNG, R reload the module from disk.\n",
+     view_options},
+};
+
+std::string option_usage(const OptionSpec& o) {
+  std::string text = std::string(o.name) + " " + o.value_name;
+  if (o.kind == OptionKind::setting) text += " ...";
+  return o.required ? text : "[" + text + "]";
+}
+
+std::string number_text(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", v);
+  return text;
+}
+
+std::string whole_range(double low, double high) { return number_text(low) + " to " + number_text(high); }
+
+// A whole number within [low, high], or one line that says why not.
+long long read_whole(const std::string& what, const std::string& word, double low, double high) {
+  double v = parse_number(word, what);
+  if (v != std::floor(v) || v < low || v > high)
+    throw HostError(what + " must be a whole number from " + whole_range(low, high) + ", got \"" + word + "\"");
+  return static_cast<long long>(v);
+}
+
+}  // namespace
+
+std::span<const CommandSpec> command_table() { return commands; }
+
+const CommandSpec* find_command(std::string_view name) {
+  for (const CommandSpec& c : commands)
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+std::string command_usage(const CommandSpec& command) {
+  std::string text = std::string(command.name) + " " + command.operand;
+  for (bool required : {true, false})
+    for (const OptionSpec& o : command.options)
+      if (o.required == required) text.append(" ").append(option_usage(o));
+  return text;
+}
+
+std::string command_help(const CommandSpec& command) {
+  std::string text = "usage: gaugehost " + command_usage(command) + "\n" + command.description;
+  for (const OptionSpec& o : command.options) {
+    std::string head = std::string("  ") + o.name + " " + o.value_name;
+    text += head + std::string(head.size() < 22 ? 22 - head.size() : 1, ' ') + o.meaning + "\n";
+  }
+  if (command.id == CommandId::run) text += scenario_verbs_help();
+  return text;
+}
+
+std::string program_usage() {
+  std::string text = "usage: gaugehost COMMAND ...\n";
+  for (const CommandSpec& c : commands) text += "  " + command_usage(c) + "\n      " + c.summary + "\n";
+  text += "gaugehost COMMAND --help shows the command's own help.\n";
+  return text;
+}
+
+const CommandLine::Value* CommandLine::find(std::string_view option) const {
+  for (const Value& v : values_)
+    if (option == v.option->name) return &v;
+  return nullptr;
+}
+
+const OptionSpec& CommandLine::spec(std::string_view option) const {
+  for (const OptionSpec& o : command_->options)
+    if (option == o.name) return o;
+  throw std::logic_error(std::string(command_->name) + " has no option " + std::string(option));
+}
+
+const std::string& CommandLine::text(std::string_view option) const {
+  static const std::string none;
+  spec(option);
+  const Value* v = find(option);
+  return v ? v->text : none;
+}
+
+bool CommandLine::given(std::string_view option) const {
+  spec(option);
+  return find(option) != nullptr;
+}
+
+long long CommandLine::whole(std::string_view option) const {
+  const OptionSpec& o = spec(option);
+  const Value* v = find(option);
+  return v ? v->whole : static_cast<long long>(o.fallback);
+}
+
+const std::vector<VariableSetting>& CommandLine::settings(std::string_view option) const {
+  static const std::vector<VariableSetting> none;
+  spec(option);
+  const Value* v = find(option);
+  return v ? v->settings : none;
+}
+
+CommandLine parse_command_line(const CommandSpec& command, const std::vector<std::string>& args) {
+  CommandLine line;
+  line.command_ = &command;
+  const std::string name = command.name;
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") {
+      line.help_ = true;
+      return line;
+    }
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.size() > 1 && a[0] == '-' && !std::isdigit(static_cast<unsigned char>(a[1]))) {
+      auto option = std::find_if(command.options.begin(), command.options.end(),
+                                 [&](const OptionSpec& o) { return a == o.name; });
+      if (option == command.options.end()) throw HostError(name + ": unknown option \"" + a + "\"");
+      const std::string what = name + " " + a;
+      if (i + 1 >= args.size()) throw HostError(what + " needs a value, " + option->value_name);
+      const std::string& word = args[++i];
+      auto value = std::find_if(line.values_.begin(), line.values_.end(),
+                                [&](const CommandLine::Value& v) { return v.option == &*option; });
+      if (value != line.values_.end() && option->kind != OptionKind::setting)
+        throw HostError(what + " is given twice");
+      if (value == line.values_.end()) value = line.values_.insert(line.values_.end(), {&*option, {}, 0, {}});
+      switch (option->kind) {
+        case OptionKind::text:
+          if (word.empty()) throw HostError(what + " needs a value, " + option->value_name);
+          value->text = word;
+          break;
+        case OptionKind::whole:
+          value->whole = read_whole(what, word, option->low, option->high);
+          break;
+        case OptionKind::setting: {
+          auto eq = word.find('=');
+          if (eq == std::string::npos)
+            throw HostError(what + " takes " + option->value_name + ", got \"" + word + "\"");
+          auto variable = static_cast<uint32_t>(read_whole(what + " variable", word.substr(0, eq), 1, UINT32_MAX));
+          double number = parse_number(word.substr(eq + 1), what + " " + word.substr(0, eq));
+          for (const VariableSetting& s : value->settings)
+            if (s.variable == variable) throw HostError(what + " names variable " + hex(variable) + " twice");
+          value->settings.push_back({variable, number});
+          break;
+        }
+      }
+      continue;
+    }
+    if (!line.operand_.empty()) throw HostError(name + ": unexpected argument \"" + a + "\"");
+    if (a.empty()) throw HostError(name + ": the " + command.operand + " is an empty word");
+    line.operand_ = a;
+  }
+  if (line.operand_.empty()) throw HostError(name + ": " + command.operand + " is missing");
+  for (const OptionSpec& o : command.options)
+    if (o.required && !line.find(o.name)) throw HostError(name + ": " + o.name + " " + o.value_name + " is missing");
+  return line;
+}
