@@ -97,6 +97,11 @@ std::string number_text(double v) {
   return text;
 }
 
+// A refused word of the command line: `<context> "<word>"`.
+[[noreturn]] void refuse_word(const std::string& context, const std::string& word) {
+  throw HostError(context + " \"" + word + "\"");
+}
+
 std::string whole_range(double low, double high) { return number_text(low) + " to " + number_text(high); }
 
 // A whole number within [low, high], or one line that says why not.
@@ -193,8 +198,10 @@ CommandLine parse_command_line(const CommandSpec& command, const std::vector<std
     if (a.size() > 1 && a[0] == '-' && !std::isdigit(static_cast<unsigned char>(a[1]))) {
       auto option = std::find_if(command.options.begin(), command.options.end(),
                                  [&](const OptionSpec& o) { return a == o.name; });
-      if (option == command.options.end()) throw HostError(name + ": unknown option \"" + a + "\"");
-      const std::string what = name + " " + a;
+      if (option == command.options.end()) refuse_word(name + ": unknown option", a);
+      std::string what = name;
+      what += ' ';
+      what += a;
       if (i + 1 >= args.size()) throw HostError(what + " needs a value, " + option->value_name);
       const std::string& word = args[++i];
       auto value = std::find_if(line.values_.begin(), line.values_.end(),
@@ -213,7 +220,7 @@ CommandLine parse_command_line(const CommandSpec& command, const std::vector<std
         case OptionKind::setting: {
           auto eq = word.find('=');
           if (eq == std::string::npos)
-            throw HostError(what + " takes " + option->value_name + ", got \"" + word + "\"");
+            refuse_word(what + " takes " + option->value_name + ", got", word);
           auto variable = static_cast<uint32_t>(read_whole(what + " variable", word.substr(0, eq), 1, UINT32_MAX));
           double number = parse_number(word.substr(eq + 1), what + " " + word.substr(0, eq));
           for (const VariableSetting& s : value->settings)
@@ -224,7 +231,7 @@ CommandLine parse_command_line(const CommandSpec& command, const std::vector<std
       }
       continue;
     }
-    if (!line.operand_.empty()) throw HostError(name + ": unexpected argument \"" + a + "\"");
+    if (!line.operand_.empty()) refuse_word(name + ": unexpected argument", a);
     if (a.empty()) throw HostError(name + ": the " + command.operand + " is an empty word");
     line.operand_ = a;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host_error.h"
 #include "variable_catalogue.h"
@@ -25,7 +26,7 @@ std::vector<uint32_t> variables_named_by(const GaugeGraph& gauge) {
 // A variable outside the catalogue: the span of the scale tables of the needles
 // that show it, else -100 to 100.
 void fall_back_range(const GaugeGraph& gauge, PanelVariable& v) {
-  double low = INFINITY, high = -INFINITY;
+  double low = std::numeric_limits<double>::infinity(), high = -low;
   for (const ElementNode& node : gauge.elements) {
     if (node.element->kind != kNeedleElement) continue;
     auto* needle = reinterpret_cast<NeedleElement*>(node.element);
@@ -62,6 +63,7 @@ std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::v
   std::vector<uint32_t> numbers = variables_named_by(gauge);
   for (uint32_t n : looked_up) add_named(numbers, n);
   std::vector<PanelVariable> variables;
+  variables.reserve(numbers.size());
   for (uint32_t n : numbers) variables.push_back(describe(gauge, n));
   return variables;
 }

@@ -5,7 +5,10 @@
 #include <utility>
 
 // One line per field. Offsets and sizes come from the compiler here; the
-// frame's own checks pin them to the format.
+// frame's own checks pin them to the format. The table macros take a
+// record type and a field designator, which cannot stand in parentheses,
+// and many fields are pointers whose size is the point.
+// NOLINTBEGIN(bugprone-macro-parentheses, bugprone-sizeof-expression)
 #define FIELD(T, member) RecordField{#member, offsetof(T, member), sizeof(std::declval<T&>().member)}
 
 #define ELEMENT_HEADER_FIELDS(T)                                                                  \
@@ -183,6 +186,7 @@ std::span<const RecordField> record_fields<MouseArea>() {
   };
   return fields;
 }
+// NOLINTEND(bugprone-macro-parentheses, bugprone-sizeof-expression)
 
 namespace {
 

@@ -17,6 +17,7 @@ std::unique_ptr<FakeModule> gauge_with_string() {
 
 std::vector<uint32_t> numbers(const std::vector<PanelVariable>& variables) {
   std::vector<uint32_t> n;
+  n.reserve(variables.size());
   for (const PanelVariable& v : variables) n.push_back(v.number);
   return n;
 }
