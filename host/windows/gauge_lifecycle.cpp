@@ -9,14 +9,17 @@ R GaugeModule::call(const std::string& what, R(GAUGE_CALL* routine)(A...), P... 
   return abi_call(what.c_str(), routine, passed...);
 }
 
+GaugeModule::Labels GaugeModule::labels_for(const std::string& gauge) {
+  return {gauge, gauge + "gauge_install", gauge + "gauge_initialize", gauge + "gauge_update",
+          gauge + "gauge_generate", gauge + "gauge_draw", gauge + "gauge_kill"};
+}
+
 GaugeModule::GaugeModule(const std::string& path, SimulatorModel& model)
     : module_(path),
       graph_(validate_module(module_.image(), module_.linkage(), module_.import_table())),
       bitmaps_(module_.handle(), module_.image()),
-      model_(model) {
-  const std::string gauge = "GaugeHeader \"" + graph_.gauges[0].name + "\" ";
-  labels_ = {gauge, gauge + "gauge_install", gauge + "gauge_initialize", gauge + "gauge_update",
-             gauge + "gauge_generate", gauge + "gauge_draw", gauge + "gauge_kill"};
+      model_(model),
+      labels_(labels_for("GaugeHeader \"" + graph_.gauges[0].name + "\" ")) {
   bind_event_model(&model_);
   graph_.services_entry->pointer = &panel_services_table().services;
   module_init();

@@ -58,6 +58,7 @@ class GaugeModule {
   struct Labels {
     std::string gauge, install, initialize, update, generate, draw, kill;
   };
+  static Labels labels_for(const std::string& gauge);
 
   LoadedModule module_;
   ModuleGraph graph_;

@@ -100,7 +100,9 @@ TEST_F(NavRecords, ElementTree) {
   std::vector<ElementHeader*> order = walk();
   ASSERT_EQ(order.size(), std::size(kElements)) << "elements reached from the root";
   for (size_t i = 0; i < order.size(); ++i)
-    for (size_t j = i + 1; j < order.size(); ++j) EXPECT_NE(order[i], order[j]) << "element reached twice";
+    for (size_t j = i + 1; j < order.size(); ++j)
+      // cppcheck-suppress containerOutOfBounds ; j < order.size(), which cppcheck loses after ASSERT_EQ
+      EXPECT_NE(order[i], order[j]) << "element reached twice";
   for (size_t i = 0; i < order.size(); ++i) {
     const ElementHeader& e = *order[i];
     const ElementCase& x = kElements[i];
