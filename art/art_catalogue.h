@@ -1,5 +1,6 @@
-// What the generator draws: for each gauge, its folder name and its bitmaps
-// by resource number. Each gauge describes its own art in <folder>/art.cpp.
+// What the generator draws: each gauge's bitmaps by resource number. A gauge
+// describes its own art in its art source (add_gauge's ART), which defines
+// art::<gauge target>_art; the build lists them all in all_gauge_art.
 #pragma once
 
 #include <cstdint>
@@ -16,17 +17,19 @@ struct BitmapArt {
   void (*draw)(Picture& picture);
 };
 
+// A gauge's one list of bitmaps: the generator draws them and writes the
+// resource lines that put them into the module.
 struct GaugeArt {
-  const char* folder;
   std::span<const BitmapArt> bitmaps;
 };
 
-extern const GaugeArt navigation_indicator_art;
-extern const GaugeArt engine_start_panel_art;
-extern const GaugeArt fuel_flow_indicator_art;
+struct NamedGaugeArt {
+  const char* name;  // the gauge's target: its bitmaps go to <out>/<name>/
+  const GaugeArt* art;
+};
 
-inline constexpr const GaugeArt* all_gauge_art[] = {
-    &navigation_indicator_art, &engine_start_panel_art, &fuel_flow_indicator_art};
+// Every gauge's art, in the order of the gauges' folders (written by the build).
+extern const std::span<const NamedGaugeArt> all_gauge_art;
 
 // Draws and reduces one bitmap.
 IndexedImage render(const BitmapArt& art);

@@ -1,5 +1,6 @@
-// gauge_art OUT_DIR: draws every bitmap of the three gauges and writes
-// OUT_DIR/<gauge folder>/<resource number, 4 lower-case hex digits>.bmp and
+// gauge_art OUT_DIR: draws every gauge's bitmaps and writes, for each gauge,
+// OUT_DIR/<gauge>/<resource number, 4 lower-case hex digits>.bmp and
+// OUT_DIR/<gauge>/bitmaps.rc (the lines its resource script includes), and
 // OUT_DIR/contact_sheet.png. The same sources and fonts give the same bytes.
 #include <cstdio>
 #include <deque>
@@ -10,6 +11,7 @@
 #include "art_catalogue.h"
 #include "bmp_file.h"
 #include "contact_sheet.h"
+#include "resource_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -22,15 +24,16 @@ int main(int argc, char** argv) {
     const fs::path out = argv[1];
     std::deque<art::IndexedImage> images;  // the sheet points into it: push_back keeps them in place
     std::vector<art::SheetEntry> sheet;
-    for (const art::GaugeArt* gauge : art::all_gauge_art) {
-      fs::create_directories(out / gauge->folder);
-      for (const art::BitmapArt& bitmap : gauge->bitmaps) {
+    for (const art::NamedGaugeArt& gauge : art::all_gauge_art) {
+      const fs::path folder = out / gauge.name;
+      fs::create_directories(folder);
+      for (const art::BitmapArt& bitmap : gauge.art->bitmaps) {
         images.push_back(art::render(bitmap));
-        char name[16];
-        std::snprintf(name, sizeof name, "%04x.bmp", bitmap.resource);
-        art::write_file(out / gauge->folder / name, art::encode_bmp(images.back()));
-        sheet.push_back({gauge->folder, bitmap.resource, &images.back()});
+        art::write_file(folder / art::bitmap_file_name(bitmap.resource), art::encode_bmp(images.back()));
+        sheet.push_back({gauge.name, bitmap.resource, &images.back()});
       }
+      const std::string lines = art::bitmap_resource_lines(*gauge.art);
+      art::write_file(folder / "bitmaps.rc", std::vector<uint8_t>(lines.begin(), lines.end()));
     }
     art::write_contact_sheet(out / "contact_sheet.png", sheet);
   } catch (const std::exception& e) {

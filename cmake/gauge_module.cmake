@@ -1,24 +1,27 @@
 # add_gauge(<target>
 #   MODULE <file name without .gau>      e.g. ZEPT_NAVDIAL
 #   SOURCES <records and routines>...
-#   RESOURCES <resource script>          bitmaps and version resource
-#   [ART <folder under GAUGE_ART_DIR>]   where the script's bitmaps lie
+#   RESOURCES <resource script>          its version resource; it includes
+#                                        "bitmaps.rc", the art's bitmap lines
+#   [ART <source>]                       the gauge's art table and drawing:
+#                                        defines art::<target>_art
 #   [IMPORTS <system libraries>...]      e.g. user32
-#   [TEST_ONLY])                         not a deliverable: kept out of dist/
+#   [NOT_SHIPPED])                       not a deliverable: kept out of dist/
 #
-# Makes <target>, a static library of the gauge's code with the frame, for
-# test programs of both builds; on the Windows build also <target>_module,
-# <MODULE>.gau, written to dist/ (deliverables) or build/<tree>/test-modules.
+# In the tools tree this hands the ART source to the art generator, which
+# draws the bitmaps into art-out/<target>/ with a bitmaps.rc that names them.
+# Elsewhere it makes <target>, a static library of the gauge's code with the
+# frame, for test programs; on the Windows build also <target>_module,
+# <MODULE>.gau, written to dist/ (deliverables, listed in GAUGE_MODULES) or
+# build/<tree>/test-modules (the others, listed in GAUGE_OTHER_MODULES).
 #
 # A module is self-contained: no C runtime, no compiler runtime DLL, entry
 # routine named directly, exactly the two exports of its .def, subsystem and
 # OS version 4.0, no timestamp and a fixed image base, so that two builds
 # give the same bytes wherever they are made. Right after linking,
-# finish_module (tools build, GAUGE_FINISH_MODULE) places its export and
-# import directories and fits its headers in one file block.
+# finish_module (built for this machine by build_machine_tools.cmake) places
+# its export and import directories and fits its headers in one file block.
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
-set(GAUGE_ART_DIR "" CACHE PATH "Bitmaps written by the art generator (tools build)")
-set(GAUGE_FINISH_MODULE "" CACHE FILEPATH "The finish_module program (tools build)")
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
 
 # Writes the module's linker script: the sections of gauge_module.ld.in,
@@ -47,10 +50,18 @@ function(configure_gauge_sections module script imports)
 endfunction()
 
 function(add_gauge target)
-  cmake_parse_arguments(G "TEST_ONLY" "MODULE;RESOURCES;ART" "SOURCES;IMPORTS" ${ARGN})
+  cmake_parse_arguments(G "NOT_SHIPPED" "MODULE;RESOURCES;ART" "SOURCES;IMPORTS" ${ARGN})
+  if(GAUGE_TARGET STREQUAL "tools")
+    if(G_ART)
+      add_gauge_art(${target} ${G_ART})
+    endif()
+    return()
+  endif()
+
   add_library(${target} STATIC ${G_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC gauge_frame PRIVATE gauge_code_flags)
+  set_target_properties(${target} PROPERTIES GAUGE_MODULE_NAME ${G_MODULE})
 
   if(NOT GAUGE_TARGET STREQUAL "windows")
     return()
@@ -58,14 +69,10 @@ function(add_gauge target)
   set(art_dir "")
   set(output_dir ${GAUGE_DIST_DIR})
   if(G_ART)
-    set(art_dir ${GAUGE_ART_DIR}/${G_ART})
-    if(NOT EXISTS "${art_dir}")
-      message(FATAL_ERROR "${G_MODULE}: no bitmaps in ${art_dir}; build the tools preset first")
-    endif()
-    set_source_files_properties(${G_RESOURCES} PROPERTIES
-      OBJECT_DEPENDS ${GAUGE_ART_DIR}/contact_sheet.png)
+    set(art_dir ${GAUGE_ART_OUT}/${target})
+    set_source_files_properties(${G_RESOURCES} PROPERTIES OBJECT_DEPENDS ${GAUGE_ART_STAMP})
   endif()
-  if(G_TEST_ONLY)
+  if(G_NOT_SHIPPED)
     set(output_dir ${CMAKE_BINARY_DIR}/test-modules)
   endif()
 
@@ -81,6 +88,7 @@ EXPORTS
   add_library(${module} MODULE ${G_SOURCES} ${G_RESOURCES} ${def})
   target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${art_dir})
   target_link_libraries(${module} PRIVATE gauge_frame gauge_code_flags)
+  add_dependencies(${module} build_machine_tools)
   set_target_properties(${module} PROPERTIES
     OUTPUT_NAME ${G_MODULE} PREFIX "" SUFFIX ".gau"
     LIBRARY_OUTPUT_DIRECTORY ${output_dir}
@@ -104,9 +112,6 @@ EXPORTS
     -Wl,-T,${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.ld)
   target_link_libraries(${module} PRIVATE ${G_IMPORTS} gcc)
   configure_gauge_sections(${module} ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.ld "${G_IMPORTS}")
-  if(NOT EXISTS "${GAUGE_FINISH_MODULE}")
-    message(FATAL_ERROR "${G_MODULE}: no finish_module program at '${GAUGE_FINISH_MODULE}'; build the tools preset first")
-  endif()
   add_custom_command(TARGET ${module} POST_BUILD
     COMMAND ${GAUGE_FINISH_MODULE} $<TARGET_FILE:${module}> $<TARGET_FILE:${module}>
     VERBATIM)
@@ -119,8 +124,26 @@ EXPORTS
   endforeach()
   set_target_properties(${module} PROPERTIES
     GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}")
-  if(NOT G_TEST_ONLY)
+  if(G_NOT_SHIPPED)
+    set_property(GLOBAL APPEND PROPERTY GAUGE_OTHER_MODULES ${module})
+  else()
     set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${module})
     remember_for_size_report(${module} ${G_MODULE} "${G_SOURCES};${G_RESOURCES};${def}" "${art_dir}" "${G_IMPORTS}")
   endif()
 endfunction()
+
+# build/<tree>/gauge_modules.txt: the deliverables' files, one path a line,
+# in the order of GAUGE_FOLDERS. Scripts read the module list from it. The
+# target `deliverables` builds just them.
+function(write_gauge_module_list)
+  get_property(modules GLOBAL PROPERTY GAUGE_MODULES)
+  add_custom_target(deliverables DEPENDS ${modules})
+  set(lines "")
+  foreach(module ${modules})
+    string(APPEND lines "$<TARGET_FILE:${module}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_modules.txt CONTENT "${lines}")
+endfunction()
+if(GAUGE_TARGET STREQUAL "windows")
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL write_gauge_module_list)
+endif()

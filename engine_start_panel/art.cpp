@@ -171,6 +171,7 @@ constexpr BitmapArt bitmaps[] = {
 
 }  // namespace
 
-const GaugeArt engine_start_panel_art{.folder = "engine_start_panel", .bitmaps = bitmaps};
+// The generator finds it by this name (the gauge's target), hence extern.
+extern const GaugeArt engine_start_panel_art{.bitmaps = bitmaps};
 
 }  // namespace art

@@ -232,6 +232,7 @@ constexpr BitmapArt bitmaps[] = {
 
 }  // namespace
 
-const GaugeArt fuel_flow_indicator_art{.folder = "fuel_flow_indicator", .bitmaps = bitmaps};
+// The generator finds it by this name (the gauge's target), hence extern.
+extern const GaugeArt fuel_flow_indicator_art{.bitmaps = bitmaps};
 
 }  // namespace art

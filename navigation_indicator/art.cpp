@@ -262,6 +262,7 @@ constexpr BitmapArt bitmaps[] = {
 
 }  // namespace
 
-const GaugeArt navigation_indicator_art{.folder = "navigation_indicator", .bitmaps = bitmaps};
+// The generator finds it by this name (the gauge's target), hence extern.
+extern const GaugeArt navigation_indicator_art{.bitmaps = bitmaps};
 
 }  // namespace art

@@ -1,10 +1,16 @@
-// Every bitmap of the three gauges: its file exists under its resource number
+// Every bitmap of every gauge: its file exists under its resource number
 // and is stored as the host and the resource compiler expect.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <ostream>
+#include <string>
+#include <vector>
 
+#include "art_catalogue.h"
 #include "bitmap_file.h"
+#include "resource_lines.h"
 
 namespace {
 
@@ -17,18 +23,16 @@ struct Stored {
   }
 };
 
-const Stored every_bitmap[] = {
-    {"navigation_indicator", 0x1000, 302, 302}, {"navigation_indicator", 0x2000, 256, 256},
-    {"navigation_indicator", 0x3000, 5, 135},   {"navigation_indicator", 0x3100, 135, 5},
-    {"navigation_indicator", 0x4100, 31, 23},   {"navigation_indicator", 0x4103, 31, 23},
-    {"navigation_indicator", 0x4210, 31, 23},   {"navigation_indicator", 0x4213, 31, 23},
-    {"navigation_indicator", 0x4320, 28, 15},   {"navigation_indicator", 0x4323, 28, 15},
-    {"navigation_indicator", 0x4450, 30, 22},   {"navigation_indicator", 0x4453, 30, 22},
-    {"navigation_indicator", 0x4540, 13, 39},   {"navigation_indicator", 0x4543, 13, 39},
-    {"engine_start_panel", 0x1000, 327, 317},   {"engine_start_panel", 0x2000, 80, 88},
-    {"engine_start_panel", 0x2003, 80, 88},     {"fuel_flow_indicator", 0x00FF, 302, 302},
-    {"fuel_flow_indicator", 0x1000, 78, 13},    {"fuel_flow_indicator", 0x1010, 89, 257},
-};
+// Every bitmap of every gauge's art table: the files the generator wrote for them.
+std::vector<Stored> every_bitmap() {
+  std::vector<Stored> all;
+  for (const art::NamedGaugeArt& gauge : art::all_gauge_art) {
+    for (const art::BitmapArt& bitmap : gauge.art->bitmaps) {
+      all.push_back({gauge.name, bitmap.resource, bitmap.width, bitmap.height});
+    }
+  }
+  return all;
+}
 
 class BitmapStorage : public testing::TestWithParam<Stored> {};
 
@@ -76,6 +80,32 @@ std::string name_of(const testing::TestParamInfo<Stored>& info) {
   return text;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBitmap, BitmapStorage, testing::ValuesIn(every_bitmap), name_of);
+INSTANTIATE_TEST_SUITE_P(EveryBitmap, BitmapStorage, testing::ValuesIn(every_bitmap()), name_of);
+
+// The resource lines: decimal numbers for the resource compiler, the file
+// named by the number in hex, in the table's order. A fault here puts the
+// wrong picture under a number, or none.
+TEST(BitmapResourceLines, NameEachBitmapByItsNumberAndFile) {
+  const art::BitmapArt bitmaps[] = {
+      {.resource = 0x00FF, .width = 1, .height = 1, .draw = nullptr},
+      {.resource = 0x4103, .width = 1, .height = 1, .draw = nullptr},
+  };
+  const art::GaugeArt gauge{.bitmaps = bitmaps};
+  const std::string lines = art::bitmap_resource_lines(gauge);
+  EXPECT_NE(lines.find("\n255 BITMAP \"00ff.bmp\"  // 0x00FF\n16643 BITMAP \"4103.bmp\"  // 0x4103\n"),
+            std::string::npos)
+      << lines;
+}
+
+// What the generator wrote beside each gauge's bitmaps is what its table says.
+TEST(BitmapResourceLines, EachGaugeFolderHoldsTheLinesOfItsTable) {
+  for (const art::NamedGaugeArt& gauge : art::all_gauge_art) {
+    const std::string path = std::string(GAUGE_ART_OUT) + "/" + gauge.name + "/bitmaps.rc";
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << "cannot read " << path;
+    const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(written, art::bitmap_resource_lines(*gauge.art)) << path;
+  }
+}
 
 }  // namespace

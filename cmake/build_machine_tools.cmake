@@ -1,0 +1,26 @@
+# The programs the Windows build runs on this machine: the art generator,
+# which draws every gauge's bitmaps, and finish_module, the last step of
+# linking a module. They are the tools tree of this same source, configured
+# and built for the build machine inside this tree (build/<tree>/tools), so
+# that one configure and one build make everything from an empty folder.
+# The tools tree is built on every build; when nothing changed, that is one
+# quick check.
+include(ExternalProject)
+
+set(GAUGE_TOOLS_DIR ${CMAKE_BINARY_DIR}/tools)
+set(GAUGE_ART_OUT ${GAUGE_TOOLS_DIR}/art-out)
+set(GAUGE_ART_STAMP ${GAUGE_ART_OUT}/art.stamp)
+set(GAUGE_FINISH_MODULE ${GAUGE_TOOLS_DIR}/module_layout/finish_module)
+
+ExternalProject_Add(build_machine_tools
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${GAUGE_TOOLS_DIR}
+  CMAKE_GENERATOR ${CMAKE_GENERATOR}
+  # The build machine's own compilers: nothing of this tree's toolchain.
+  CMAKE_ARGS -DGAUGE_TARGET=tools -DCMAKE_BUILD_TYPE=Release
+  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target art finish_module
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${GAUGE_ART_STAMP} ${GAUGE_FINISH_MODULE}
+  INSTALL_COMMAND ""
+  TEST_COMMAND ""
+  USES_TERMINAL_BUILD ON)
