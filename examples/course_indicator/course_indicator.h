@@ -6,13 +6,13 @@
 // It shows one of each thing a gauge of this kit is made of: a needle with a
 // scale table, an icon whose state a routine decides, a string that a routine
 // writes, and mouse areas that make the host send simulator events. Copy this
-// folder to start a gauge of your own (see the README at the top).
+// folder to start a gauge of your own (README.md, Make your own gauge).
 #pragma once
 #include "gauge_frame.h"
 
 // --- records, in the order of the tree -----------------------------------------
 extern GaugeHeader cdi_header;
-// The needle's table, face points of the dots: five marks, -127 to 127.
+// The needle's table: five points on the row of dots, -127 to 127.
 extern ScalePoint deviation_scale[];
 extern StaticElement cdi_face;
 extern ElementHeader* cdi_face_children[];

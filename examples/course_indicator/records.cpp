@@ -40,10 +40,19 @@ constexpr uint32_t kEventAreaMouseFlags = 0x20000000;  // the click that sends t
 constexpr FacePoint kPivot = {100, 30};
 constexpr int32_t kDotRow = 140;
 
-// The OBS knob, centre (24, 176): each half is 18 x 36.
-constexpr int32_t kKnobTop = 158;
-constexpr int32_t kKnobHalfWidth = 18;
-constexpr int32_t kKnobHeight = 36;
+// The OBS knob, centre (24, 176): each half is 18 x 36, from x 6 or 24.
+constexpr MouseArea knob_half(int32_t x, int32_t cursor, uint32_t event_id) {
+  return {
+      .kind = kMouseEventArea,
+      .x = x,
+      .y = 158,
+      .width = 18,
+      .height = 36,
+      .cursor = cursor,
+      .mouse_flags = kEventAreaMouseFlags,
+      .event_id = event_id,
+  };
+}
 
 }  // namespace
 
@@ -140,11 +149,8 @@ constinit ElementHeader* cdi_elements[] = {&cdi_face.header, nullptr};
 // sends the event for a click.
 constinit MouseArea cdi_mouse_areas[] = {
     {.kind = kMouseRegion, .cursor = kNoCursor},  // the whole gauge
-    {.kind = kMouseEventArea, .x = 24 - kKnobHalfWidth, .y = kKnobTop, .width = kKnobHalfWidth,
-     .height = kKnobHeight, .cursor = kCourseDownCursor, .mouse_flags = kEventAreaMouseFlags,
-     .event_id = kCourseDown},
-    {.kind = kMouseEventArea, .x = 24, .y = kKnobTop, .width = kKnobHalfWidth, .height = kKnobHeight,
-     .cursor = kCourseUpCursor, .mouse_flags = kEventAreaMouseFlags, .event_id = kCourseUp},
+    knob_half(6, kCourseDownCursor, kCourseDown),
+    knob_half(24, kCourseUpCursor, kCourseUp),
     kMouseEndOfRegionEntry,
     kMouseEndOfListEntry,
 };
