@@ -26,6 +26,8 @@ function(add_default_flags_twin module)
   add_library(${twin} SHARED ${sources})
   target_include_directories(${twin} PRIVATE ${includes})
   target_link_libraries(${twin} PRIVATE gauge_frame ${imports})
+  # Its resource script includes the art generator's bitmaps.rc.
+  add_dependencies(${twin} build_machine_tools)
   set_target_properties(${twin} PROPERTIES
     OUTPUT_NAME ${name} PREFIX "" SUFFIX ".gau"
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/default-flags

@@ -1,0 +1,36 @@
+// EXAMPLE_CDI, the example course indicator: a small VOR head of the older
+// kind, whose deviation needle hangs from a pivot at the top of the dial and
+// swings over a row of dots, with a TO/FROM flag window, the selected course
+// as three digits, and an OBS knob whose halves turn the course down and up.
+//
+// It shows one of each thing a gauge of this kit is made of: a needle with a
+// scale table, an icon whose state a routine decides, a string that a routine
+// writes, and mouse areas that make the host send simulator events. Copy this
+// folder to start a gauge of your own (README.md, Make your own gauge).
+#pragma once
+#include "gauge_frame.h"
+
+// --- records, in the order of the tree -----------------------------------------
+extern GaugeHeader cdi_header;
+// The needle's table: five points on the row of dots, -127 to 127.
+extern ScalePoint deviation_scale[];
+extern StaticElement cdi_face;
+extern ElementHeader* cdi_face_children[];
+extern StringElement course_readout;
+extern IconElement to_from_flag;
+extern NeedleElement deviation_needle;
+extern ElementHeader* cdi_elements[];
+// The whole gauge, and inside it the two halves of the OBS knob.
+extern MouseArea cdi_mouse_areas[];
+
+extern "C" ModuleLinkage Linkage;
+
+// --- routines --------------------------------------------------------------------
+// The flag window's state from the to/from variable (VariableCallback):
+// 1.0 TO, 2.0 FROM, 0.0 OFF for every other code.
+double GAUGE_CALL to_from_flag_state(ModuleVariable* variable);
+
+// The course readout's text (ValueCallback): writes the course's whole
+// degrees as three digits into `course_readout`'s host buffer, "---" for a
+// course outside 0 to 360, and returns the course unchanged.
+double GAUGE_CALL course_readout_text(double course_degrees);

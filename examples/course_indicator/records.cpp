@@ -1,0 +1,167 @@
+// The records of the example course indicator: the scale table the needle
+// names, then the elements in the order of the tree, then the mouse list,
+// header and linkage. Positions and areas are face pixels (200 x 200),
+// origin at the top left, y downward.
+#include <iterator>
+
+#include "course_indicator.h"
+
+namespace {
+
+// Bitmap resources (drawn by art.cpp).
+constexpr uint32_t kFaceBitmap = 0x1000;    // 200 x 200, dial, dots, readout window and knob
+constexpr uint32_t kFlagBitmap = 0x2000;    // 36 x 16; states 0, 1, 2 show 0x2000, 0x2003, 0x2006
+constexpr uint32_t kNeedleBitmap = 0x3000;  // 126 x 5, pointing right from (0, 2)
+
+// Simulator variables.
+constexpr uint32_t kCourseDeviation = 0x28;  // f64, -127 full left to 127 full right
+constexpr uint32_t kToFrom = 0x2B;           // s32: 0 neither, 1 TO, 2 FROM
+constexpr uint32_t kSelectedCourse = 0x2D;   // f64, degrees
+
+// Simulator events the OBS knob's halves send.
+constexpr uint32_t kCourseDown = 0x1007E;
+constexpr uint32_t kCourseUp = 0x1007F;
+
+// Handed to the host as they are: every bitmap element carries 0x4001, a
+// needle also 0x0002; the string no bitmap bit.
+constexpr uint32_t kBitmapImage = 0x4001;
+constexpr uint32_t kNeedleImage = 0x4003;
+constexpr uint32_t kTextImage = 0x0004;
+// Windows text-drawing flags: centred (0x01), vertically centred (0x04),
+// single line (0x20).
+constexpr uint32_t kReadoutTextFormat = 0x01 | 0x04 | 0x20;
+
+constexpr int32_t kNoCursor = -1;
+constexpr int32_t kCourseDownCursor = 2;
+constexpr int32_t kCourseUpCursor = 1;
+constexpr uint32_t kEventAreaMouseFlags = 0x20000000;  // the click that sends the event
+
+// The needle hangs from this face point and the dots lie on this row.
+constexpr FacePoint kPivot = {100, 30};
+constexpr int32_t kDotRow = 140;
+
+// The OBS knob, centre (24, 176): each half is 18 x 36, from x 6 or 24.
+constexpr MouseArea knob_half(int32_t x, int32_t cursor, uint32_t event_id) {
+  return {
+      .kind = kMouseEventArea,
+      .x = x,
+      .y = 158,
+      .width = 18,
+      .height = 36,
+      .cursor = cursor,
+      .mouse_flags = kEventAreaMouseFlags,
+      .event_id = event_id,
+  };
+}
+
+}  // namespace
+
+// Points on the row of dots: five dots each side at 12-pixel steps, a dot
+// for every 25.4 of deviation. Points at the outer dots, halfway out and at
+// the centre keep the needle within a pixel of every dot, as the host turns
+// it evenly between points. Beyond full scale it holds at the outer dot.
+constinit ScalePoint deviation_scale[] = {
+    {.x = 40, .y = kDotRow, .value = -127.0},
+    {.x = 70, .y = kDotRow, .value = -63.5},
+    {.x = 100, .y = kDotRow, .value = 0.0},
+    {.x = 130, .y = kDotRow, .value = 63.5},
+    {.x = 160, .y = kDotRow, .value = 127.0},
+};
+
+constinit StaticElement cdi_face = {
+    .header = {
+        .kind = kStaticElement,
+        .resource_id = kFaceBitmap,
+        .owner = &cdi_header,
+        .child_list = cdi_face_children,
+        .image_flags = kBitmapImage,
+    },
+};
+
+// Siblings that cover none of each other's pixels; the needle, last, lies
+// over the dots.
+constinit ElementHeader* cdi_face_children[] = {
+    &course_readout.header,
+    &to_from_flag.header,
+    &deviation_needle.header,
+    nullptr,
+};
+
+// Three white digits in the window below the dots, x 70 to 129, y 160 to 181.
+constinit StringElement course_readout = {
+    .header = {
+        .kind = kStringElement,
+        .resource_id = kNoResource,
+        .position = {70, 160},
+        .owner = &cdi_header,
+        .image_flags = kTextImage,
+    },
+    .variables = {{.variable_id = kSelectedCourse}},
+    .callback = course_readout_text,
+    .text_buffer = nullptr,  // the host's
+    .width = 60,
+    .height = 22,
+    .text_colour = 0x00FFFFFF,        // white
+    .background_colour = 0x00000000,  // black
+    .font_face = "Arial",
+    .font_weight = 700,  // bold
+    .charset = 1,        // the default character set
+    .text_format = kReadoutTextFormat,
+    .char_count = 3,
+};
+
+// The flag window right of the needle's sweep, x 128 to 163, y 64 to 79.
+constinit IconElement to_from_flag = {
+    .header = {
+        .kind = kIconElement,
+        .resource_id = kFlagBitmap,
+        .position = {128, 64},
+        .owner = &cdi_header,
+        .image_flags = kBitmapImage,
+    },
+    .variable = {.variable_id = kToFrom},
+    .callback = to_from_flag_state,
+    .icon_setting = 0.0,
+    .state_count = 3,
+};
+
+// Full scale either way is the outermost dot, 60 pixels from the centre.
+constinit NeedleElement deviation_needle = {
+    .header = {
+        .kind = kNeedleElement,
+        .resource_id = kNeedleBitmap,
+        .position = kPivot,
+        .offset = {0, 2},  // the pivot in the bitmap
+        .owner = &cdi_header,
+        .image_flags = kNeedleImage,
+    },
+    .variable = {.variable_id = kCourseDeviation},
+    .callback = nullptr,  // the deviation is shown unchanged
+    .reference_point = {125, 2},  // the tip; handed to the host as is
+    .scale_table = deviation_scale,
+    .scale_count = std::size(deviation_scale),
+    .needle_setting = 1,  // handed to the host as is
+};
+
+constinit ElementHeader* cdi_elements[] = {&cdi_face.header, nullptr};
+
+// The knob's left half turns the course down, its right half up; the host
+// sends the event for a click.
+constinit MouseArea cdi_mouse_areas[] = {
+    {.kind = kMouseRegion, .cursor = kNoCursor},  // the whole gauge
+    knob_half(6, kCourseDownCursor, kCourseDown),
+    knob_half(24, kCourseUpCursor, kCourseUp),
+    kMouseEndOfRegionEntry,
+    kMouseEndOfListEntry,
+};
+
+constexpr GaugeWiring cdi_wiring = {
+    .header = &cdi_header,
+    .element_list = cdi_elements,
+    .mouse_list = cdi_mouse_areas,
+};
+
+constinit GaugeHeader cdi_header = gauge_header<cdi_wiring>("EXAMPLE_CDI", 57);  // 57 mm
+
+// Declared extern "C" in the header: exported under its plain name.
+constinit ModuleLinkage Linkage = module_linkage(&cdi_header, ModuleRoutines::separate);
