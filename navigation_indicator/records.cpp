@@ -1,11 +1,85 @@
+// The records of ZEPT_NAVDIAL in tree order: the gauge header and Linkage
+// first, then the lists the header names (mouse areas, failures), then the
+// element tree, parent first. GCC lays a file's variables out last first, so
+// .data holds the element tree first and Linkage last: the module's layout.
+// Moving a record moves bytes in the module.
+#include <iterator>
+
+#include "navigation_indicator.h"
+
+// --- The gauge header ------------------------------------------------
+// The header and Linkage, and the four module-level variables that the frame
+// refreshes after the element tree, in their order.
+constinit ModuleVariable nav_module_variables[] = {
+    {.variable_id = 0x2C},  // glide-slope signal, f64
+    {.variable_id = 0x2B},  // to/from code, s32
+    {.variable_id = 0x2A},  // nav status bits
+    {.variable_id = 0x2E},  // nav flag bits
+};
+constinit ModuleVariable& gs_signal_var = nav_module_variables[0];
+constinit ModuleVariable& to_from_var = nav_module_variables[1];
+constinit ModuleVariable& nav_status_var = nav_module_variables[2];
+constinit ModuleVariable& nav_flags_var = nav_module_variables[3];
+
+constinit ElementHeader* nav_elements[2] = {&nav_face.header, nullptr};
+
+constexpr GaugeWiring nav_wiring = {
+    .header = &nav_header,
+    .element_list = nav_elements,
+    .mouse_list = nav_mouse_areas,
+    .module_variables = nav_module_variables,
+    .module_variable_count = std::size(nav_module_variables),
+};
+
+constinit GaugeHeader nav_header = gauge_header<nav_wiring>("ZEPT_NAVDIAL", 57);  // 57 mm
+
+// Declared extern "C" in the header; module_init and module_deinit are one
+// and the same empty routine.
+constinit ModuleLinkage Linkage = module_linkage(&nav_header, ModuleRoutines::shared);
+
+// --- The mouse list --------------------------------------------------
+// The whole gauge, and inside it the two halves of the
+// course knob at the lower left, side by side (they adjoin at x = 30). Each
+// half calls its handler, which sends the knob's event; neither names an
+// event of its own.
+namespace {
+
+constexpr int32_t kNoCursor = -1;
+constexpr uint32_t kKnobMouseFlags = 0x20200000;  // handed to the host as is
+
+}  // namespace
+
+constinit MouseArea nav_mouse_areas[] = {
+    // The whole gauge: width and height 0 take the face's size from the host.
+    {.kind = kMouseRegion, .x = 0, .y = 0, .width = 0, .height = 0, .cursor = kNoCursor},
+    // Left half of the knob.
+    {.kind = kMouseRegion, .x = 10, .y = 240, .width = 20, .height = 40, .cursor = 2,
+     .mouse_flags = kKnobMouseFlags, .handler = &course_knob_left},
+    kMouseEndOfRegionEntry,
+    // Right half of the knob.
+    {.kind = kMouseRegion, .x = 30, .y = 240, .width = 20, .height = 40, .cursor = 1,
+     .mouse_flags = kKnobMouseFlags, .handler = &course_knob_right},
+    kMouseEndOfRegionEntry,
+    kMouseEndOfRegionEntry,  // closes the whole gauge
+    kMouseEndOfListEntry,
+};
+
+// --- The failure list ------------------------------------------------
+// The failure list every element of the gauge names: (key, action) pairs
+// handed to the host as they are, ended by an all-zero entry.
+constinit FailureEntry nav_failures[] = {
+    {.key = 1, .action = 2},
+    {.key = 10, .action = 1},
+    {.key = 0, .action = 0},  // end of list
+};
+
+// --- The element tree ------------------------------------------------
 // The element tree of the navigation indicator, parent first. The face
 // carries the readout and the card; below the card the annunciators and the
 // two bars follow in a chain, each drawn over the one before it.
 //
 // Positions are face pixels (302 x 302, origin top left); offsets are pixels
 // of the element's own bitmap. Every element names `nav_failures`.
-#include "navigation_indicator.h"
-
 namespace {
 
 // Image flags: 0x4000 | 0x0001 on every bitmap element; the sliders add 0x0002.
