@@ -204,7 +204,9 @@ int main(int argc, char** argv) {
     // A file of its own per case: a stopped process may still hold the last.
     std::string path = work + "/fuzz_case_" + std::to_string(i) + ".gau";
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    long code = run(gaugehost, verb, path, 30000);
+    // Two minutes: a hang never ends, while a fresh gaugehost in an emulated
+    // guest that shares the machine with other work has taken over 30 s.
+    long code = run(gaugehost, verb, path, 120000);
     if (code == 1) ++rejected;
     if (code != 0 && code != 1) {
       ++failures;
