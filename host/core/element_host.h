@@ -111,8 +111,8 @@ class ElementHost {
   const Picture& picture(uint32_t resource_id) const;
 
   // For the kinds' install and draw routines (element_kinds.h). The bitmap,
-  // loaded once per installation; throws HostError when it is missing or
-  // broken.
+  // loaded on its first use and kept; throws HostError when it is missing
+  // or broken.
   const Picture& load(uint32_t resource_id);
   // Host storage that lives until the next install.
   HostImage* keep_host_image(const HostImage& image);
