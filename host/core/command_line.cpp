@@ -37,6 +37,8 @@ constexpr OptionSpec soak_options[] = {
     {"--cycles", "N", OptionKind::whole, 2, 100000000, 1000, false, "run N cycles (2 to 100000000, default 1000)"},
     settings_option,
     set_option,
+    {"--scenario", "FILE", OptionKind::text, 0, 0, 0, false,
+     "play scenario FILE before the cycles and again after them"},
 };
 
 constexpr OptionSpec view_options[] = {
@@ -71,9 +73,11 @@ constexpr CommandSpec commands[] = {
      "initialize, one frame each, kill) and module_deinit, in one process,\n"
      "with the variables set. Fails (exit code 1) when a frame differs from the\n"
      "first cycle's, when installations that see the same variables draw\n"
-     "different frames, when live allocations, GDI objects or handles grow, or\n"
-     "when private bytes grow by more than 1 MiB. Prints a report and one\n"
-     "machine-readable line per figure:\n"
+     "different frames, when live allocations, GDI objects or handles grow,\n"
+     "when private bytes grow by more than 1 MiB, or when the scenario of\n"
+     "--scenario fails before or after the cycles (it plays while the soak holds\n"
+     "no reference to the module, so a module it loads starts afresh). Prints a\n"
+     "report and one machine-readable line per figure:\n"
      "  soak <module> <figure> <value>\n",
      soak_options},
     {CommandId::view, "view", "MODULE", "run the gauge live in a window",

@@ -6,16 +6,8 @@
 std::vector<Span> drawn_spans(const ElementHost& host) {
   std::vector<Span> spans;
   for (const ElementNode& node : host.gauge().elements) {
-    const ElementHeader* e = node.element;
-    if (e->kind == kStringElement) {
-      const auto* s = reinterpret_cast<const StringElement*>(e);
-      spans.push_back({nullptr, s->width, s->height, e->position.x, e->position.y});
-      continue;
-    }
-    const Picture& p = host.picture(e->resource_id);
-    int32_t x = e->position.x, y = e->position.y;
-    if (e->kind == kNeedleElement) x -= e->offset.x, y -= e->offset.y;
-    spans.push_back({p.pixels.data(), p.width, p.height, x, y});
+    DrawnBox box = node.kind->drawn_box(host, node.element);
+    spans.push_back({box.picture ? box.picture->pixels.data() : nullptr, box.width, box.height, box.x, box.y});
   }
   return spans;
 }

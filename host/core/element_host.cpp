@@ -1,12 +1,8 @@
 #include "element_host.h"
 
 #include <algorithm>
-#include <algorithm>
-#include <cmath>
-#include <cstring>
 
 #include "abi_guard.h"
-#include "needle_direction.h"
 
 ElementHost::ElementHost(const ModuleImage& image, const GaugeGraph& gauge, SimulatorModel& model,
                          BitmapSource& bitmaps, TextPainter& text)
@@ -29,6 +25,16 @@ const Picture& ElementHost::load(uint32_t resource_id) {
   return it->second;
 }
 
+HostImage* ElementHost::keep_host_image(const HostImage& image) {
+  host_images_.push_back(std::make_unique<HostImage>(image));
+  return host_images_.back().get();
+}
+
+char* ElementHost::keep_text_buffer(size_t bytes) {
+  text_buffers_.push_back(std::make_unique<char[]>(bytes));
+  return text_buffers_.back().get();
+}
+
 const Picture& ElementHost::picture(uint32_t resource_id) const {
   auto it = pictures_.find(resource_id);
   if (it == pictures_.end()) throw HostError("bitmap " + hex(resource_id) + " was never loaded");
@@ -47,38 +53,9 @@ void ElementHost::install(ElementHeader* root, uint32_t) {
   host_images_.clear();
   text_buffers_.clear();
   states_.assign(gauge_.elements.size(), ElementState{});
-  for (size_t index = 0; index < gauge_.elements.size(); ++index) {
-    ElementHeader* e = gauge_.elements[index].element;
-    switch (e->kind) {
-      case kStaticElement: {
-        const Picture& p = load(e->resource_id);
-        host_images_.push_back(std::make_unique<HostImage>(HostImage{e->resource_id, p.width, p.height}));
-        reinterpret_cast<StaticElement*>(e)->host_image = host_images_.back().get();
-        break;
-      }
-      case kNeedleElement:
-      case kSliderElement:
-        load(e->resource_id);
-        break;
-      case kIconElement: {
-        auto* icon = reinterpret_cast<IconElement*>(e);
-        const Picture& first = load(e->resource_id);
-        for (uint32_t s = 1; s < icon->state_count; ++s) {
-          const Picture& p = load(e->resource_id + 3 * s);
-          if (p.width != first.width || p.height != first.height)
-            throw HostError(element_label(e) + ": bitmap " + hex(e->resource_id + 3 * s) + " of state " +
-                            std::to_string(s) + " is not the size of bitmap " + hex(e->resource_id) + " of state 0");
-        }
-        break;
-      }
-      case kStringElement: {
-        auto* string = reinterpret_cast<StringElement*>(e);
-        states_[index].text_size = text_buffer_size(*string);
-        text_buffers_.push_back(std::make_unique<char[]>(states_[index].text_size));
-        string->text_buffer = text_buffers_.back().get();
-        break;
-      }
-    }
+  for (size_t i = 0; i < gauge_.elements.size(); ++i) {
+    const ElementNode& node = gauge_.elements[i];
+    node.kind->install(*this, node.element, states_[i]);
   }
   const Picture& face = picture(gauge_.root()->header.resource_id);
   frame_ = std::make_unique<Canvas>(face.width, face.height);
@@ -95,97 +72,19 @@ static void refresh(const SimulatorModel& model, ModuleVariable& variable) {
   if (variable.variable_id != 0) model.fill(variable);
 }
 
-void ElementHost::update_element(ElementHeader* e, ElementState& state) {
-  const std::string label = element_label(e);
-  for (ModuleVariable* v : element_variables(e)) refresh(model_, *v);
-  switch (e->kind) {
-    case kNeedleElement: {
-      auto* needle = reinterpret_cast<NeedleElement*>(e);
-      double value = read_variable(needle->variable);
-      state.shown = needle->callback ? abi_call((label + " callback").c_str(), needle->callback, value) : value;
-      break;
-    }
-    case kIconElement: {
-      auto* icon = reinterpret_cast<IconElement*>(e);
-      state.shown = icon->callback ? abi_call((label + " callback").c_str(), icon->callback, &icon->variable)
-                                   : read_variable(icon->variable);
-      break;
-    }
-    case kStringElement: {
-      auto* string = reinterpret_cast<StringElement*>(e);
-      if (string->callback) {
-        char* buffer = string->text_buffer;
-        abi_call((label + " callback").c_str(), string->callback, read_variable(string->variables[0]));
-        // The callback writes where the host pointed it; keep the text ended.
-        buffer[state.text_size - 1] = 0;
-      }
-      break;
-    }
-    case kSliderElement: {
-      auto* slider = reinterpret_cast<SliderElement*>(e);
-      auto movement = [](const SliderAxis& axis) {
-        if (axis.variable.variable_id == 0) return 0.0;
-        double pixels = read_variable(axis.variable) * axis.scale;
-        return std::isfinite(pixels) ? std::fmax(-1e6, std::fmin(1e6, pixels)) : 0.0;
-      };
-      state.slide_x = movement(slider->x_axis);
-      state.slide_y = movement(slider->y_axis);
-      break;
-    }
-  }
-}
-
 void ElementHost::update(ElementHeader* root) {
   require_root(root, "update_elements");
   require_installed("update_elements");
-  for (size_t i = 0; i < gauge_.elements.size(); ++i) update_element(gauge_.elements[i].element, states_[i]);
+  for (size_t i = 0; i < gauge_.elements.size(); ++i) {
+    const ElementNode& node = gauge_.elements[i];
+    for (ModuleVariable* v : element_variables(node.element)) refresh(model_, *v);
+    node.kind->update(node.element, states_[i]);
+  }
 }
 
 void ElementHost::generate(ElementHeader* root, uint32_t) {
   require_root(root, "generate_elements");
   require_installed("generate_elements");
-}
-
-// The state an icon shows: whole part of the value, held within its states.
-static uint32_t icon_state(double value, uint32_t state_count) {
-  if (!(value >= 1)) return 0;
-  double whole = std::floor(value);
-  return whole >= state_count - 1 ? state_count - 1 : static_cast<uint32_t>(whole);
-}
-
-void ElementHost::draw_element(Canvas& canvas, ElementHeader* e, ElementState& state) {
-  switch (e->kind) {
-    case kStaticElement:
-      draw_picture(canvas, picture(e->resource_id), e->position.x, e->position.y);
-      break;
-    case kNeedleElement: {
-      auto* needle = reinterpret_cast<NeedleElement*>(e);
-      double turn = needle_turn_degrees(e->position, needle->scale_table, needle->scale_count, state.shown);
-      ElementState::Turn now{e->resource_id, e->offset.x, e->offset.y, e->position.x, e->position.y, turn};
-      if (state.turn != now) {
-        state.turned = turn_picture(picture(e->resource_id), e->offset.x, e->offset.y, e->position.x, e->position.y,
-                                    turn, canvas.width, canvas.height);
-        state.turn = now;
-      }
-      draw_picture(canvas, state.turned.picture, state.turned.x, state.turned.y);
-      break;
-    }
-    case kSliderElement:
-      draw_picture(canvas, picture(e->resource_id), e->position.x + static_cast<int32_t>(std::lround(state.slide_x)),
-                   e->position.y + static_cast<int32_t>(std::lround(state.slide_y)));
-      break;
-    case kIconElement: {
-      auto* icon = reinterpret_cast<IconElement*>(e);
-      uint32_t s = icon_state(state.shown, icon->state_count);
-      draw_picture(canvas, picture(e->resource_id + 3 * s), e->position.x, e->position.y);
-      break;
-    }
-    case kStringElement: {
-      auto* string = reinterpret_cast<StringElement*>(e);
-      text_.paint(canvas, *string, string->text_buffer ? string->text_buffer : "");
-      break;
-    }
-  }
 }
 
 void ElementHost::plot(ElementHeader* root) {
@@ -203,8 +102,10 @@ void ElementHost::plot(ElementHeader* root) {
   } else {
     std::fill(frame_->pixels.begin(), frame_->pixels.end(), kUndrawn);
   }
-  for (size_t i = first; i < gauge_.elements.size(); ++i)
-    draw_element(*frame_, gauge_.elements[i].element, states_[i]);
+  for (size_t i = first; i < gauge_.elements.size(); ++i) {
+    const ElementNode& node = gauge_.elements[i];
+    node.kind->draw(*this, *frame_, node.element, states_[i]);
+  }
 }
 
 void ElementHost::kill(ElementHeader* root) {

@@ -59,6 +59,24 @@ inline size_t text_buffer_size(const StringElement& string) {
   return std::max<size_t>(kLeastTextBuffer, size_t(string.char_count) + 1);
 }
 
+// What an installation keeps of one element between its update and its
+// draw; each kind uses its own fields (element_kinds.h).
+struct ElementState {
+  double shown = 0;                 // a needle's value shown, an icon's state
+  size_t text_size = 0;             // a string's text buffer, in bytes
+  double slide_x = 0, slide_y = 0;  // a slider's movement in pixels
+  // A needle's picture as last turned, kept while its turn and placing
+  // hold: turning costs several times a plain copy of the pixels.
+  struct Turn {
+    uint32_t resource_id;
+    int32_t pivot_x, pivot_y, face_x, face_y;
+    double degrees;
+    bool operator==(const Turn&) const = default;
+  };
+  std::optional<Turn> turn;
+  TurnedPicture turned;
+};
+
 class ElementHost {
  public:
   ElementHost(const ModuleImage& image, const GaugeGraph& gauge, SimulatorModel& model, BitmapSource& bitmaps,
@@ -92,27 +110,18 @@ class ElementHost {
   const GaugeGraph& gauge() const { return gauge_; }
   const Picture& picture(uint32_t resource_id) const;
 
+  // For the kinds' install and draw routines (element_kinds.h). The bitmap,
+  // loaded on its first use and kept; throws HostError when it is missing
+  // or broken.
+  const Picture& load(uint32_t resource_id);
+  // Host storage that lives until the next install.
+  HostImage* keep_host_image(const HostImage& image);
+  char* keep_text_buffer(size_t bytes);
+  TextPainter& text_painter() { return text_; }
+
  private:
-  struct ElementState {
-    double shown = 0;           // a needle's value shown, an icon's state
-    size_t text_size = 0;       // a string's text buffer, in bytes
-    double slide_x = 0, slide_y = 0;  // a slider's movement in pixels
-    // A needle's picture as last turned, kept while its turn and placing
-    // hold: turning costs several times a plain copy of the pixels.
-    struct Turn {
-      uint32_t resource_id;
-      int32_t pivot_x, pivot_y, face_x, face_y;
-      double degrees;
-      bool operator==(const Turn&) const = default;
-    };
-    std::optional<Turn> turn;
-    TurnedPicture turned;
-  };
   void require_root(ElementHeader* root, const char* service) const;
   void require_installed(const char* service) const;
-  const Picture& load(uint32_t resource_id);
-  void update_element(ElementHeader* element, ElementState& state);
-  void draw_element(Canvas& canvas, ElementHeader* element, ElementState& state);
 
   const ModuleImage& image_;
   const GaugeGraph& gauge_;

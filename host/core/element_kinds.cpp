@@ -1,25 +1,18 @@
 #include "element_kinds.h"
 
+#include "element_host.h"
+#include "kinds/kind_entries.h"
+
 namespace {
 
-constexpr uint16_t kSliderY = offsetof(SliderElement, y_axis) + offsetof(SliderAxis, variable);
-constexpr uint16_t kSliderX = offsetof(SliderElement, x_axis) + offsetof(SliderAxis, variable);
-constexpr uint16_t kFirstString = offsetof(StringElement, variables);
-
-constexpr ElementKind kinds[] = {
-    {kStaticElement, "StaticElement", sizeof(StaticElement), {}, 0},
-    {kNeedleElement, "NeedleElement", sizeof(NeedleElement), {offsetof(NeedleElement, variable)}, 1},
-    {kStringElement, "StringElement", sizeof(StringElement),
-     {kFirstString, kFirstString + sizeof(ModuleVariable), kFirstString + 2 * sizeof(ModuleVariable)}, 3},
-    {kSliderElement, "SliderElement", sizeof(SliderElement), {kSliderX, kSliderY}, 2},
-    {kIconElement, "IconElement", sizeof(IconElement), {offsetof(IconElement, variable)}, 1},
-};
+// In kind-number order.
+const ElementKind* const kinds[] = {&static_kind, &needle_kind, &string_kind, &slider_kind, &icon_kind};
 
 }  // namespace
 
 const ElementKind* find_element_kind(uint32_t kind) {
-  for (const ElementKind& k : kinds)
-    if (k.kind == kind) return &k;
+  for (const ElementKind* k : kinds)
+    if (k->kind == kind) return k;
   return nullptr;
 }
 
@@ -40,4 +33,9 @@ ElementVariables element_variables(ElementHeader* element) {
       variables.items[variables.count] = reinterpret_cast<ModuleVariable*>(reinterpret_cast<uint8_t*>(element) +
                                                                            k->variable_offsets[variables.count]);
   return variables;
+}
+
+DrawnBox bitmap_at_position(const ElementHost& host, const ElementHeader* element) {
+  const Picture& p = host.picture(element->resource_id);
+  return {&p, element->position.x, element->position.y, p.width, p.height};
 }

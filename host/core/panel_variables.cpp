@@ -28,11 +28,11 @@ std::vector<uint32_t> variables_named_by(const GaugeGraph& gauge) {
 void fall_back_range(const GaugeGraph& gauge, PanelVariable& v) {
   double low = std::numeric_limits<double>::infinity(), high = -low;
   for (const ElementNode& node : gauge.elements) {
-    if (node.element->kind != kNeedleElement) continue;
-    auto* needle = reinterpret_cast<NeedleElement*>(node.element);
-    if (needle->variable.variable_id != v.number || !needle->scale_table) continue;
-    for (uint32_t i = 0; i < needle->scale_count; ++i) {
-      double value = needle->scale_table[i].value;
+    if (!node.kind->scale) continue;
+    ElementScale scale = node.kind->scale(node.element);
+    if (scale.variable_id != v.number || !scale.points) continue;
+    for (uint32_t i = 0; i < scale.count; ++i) {
+      double value = scale.points[i].value;
       if (!std::isfinite(value) || std::fabs(value) > kLargestReading) continue;
       low = std::min(low, value), high = std::max(high, value);
     }

@@ -6,11 +6,11 @@ std::string element_label(const ElementHeader* element) {
   return kind_name(element->kind) + " at " + hex(reinterpret_cast<uintptr_t>(element));
 }
 
-namespace {
-
 void check_optional_routine(const ModuleImage& image, const void* routine, const std::string& what) {
   if (routine) image.require_routine(routine, what);
 }
+
+namespace {
 
 void check_failure_list(const ModuleImage& image, const FailureEntry* list, const std::string& what) {
   if (!list) return;
@@ -22,53 +22,6 @@ void check_failure_list(const ModuleImage& image, const FailureEntry* list, cons
       throw HostError(what + " at " + hex(reinterpret_cast<uintptr_t>(list)) +
                       " runs past the end of the module image without its all-zero end entry");
     if (entry->key == 0 && entry->action == 0 && entry->reserved_8 == 0) return;
-  }
-}
-
-// Checks the fields that belong to the element's kind.
-void check_kind_fields(const ModuleImage& image, ElementHeader* element, const std::string& label) {
-  switch (element->kind) {
-    case kStaticElement:
-      break;
-    case kNeedleElement: {
-      auto* needle = reinterpret_cast<NeedleElement*>(element);
-      check_optional_routine(image, reinterpret_cast<void*>(needle->callback), label + " callback");
-      if (!needle->scale_table && needle->scale_count != 0)
-        throw HostError(label + " has scale_count " + std::to_string(needle->scale_count) + " but no scale table");
-      if (needle->scale_table) {
-        if (needle->scale_count == 0) throw HostError(label + " names a scale table with scale_count 0");
-        if (needle->scale_count > kMostScalePoints)
-          throw HostError(label + " has scale_count " + std::to_string(needle->scale_count) + ", more than " +
-                          std::to_string(kMostScalePoints));
-        image.require(needle->scale_table, needle->scale_count * sizeof(ScalePoint), label + " scale table");
-      }
-      break;
-    }
-    case kStringElement: {
-      auto* string = reinterpret_cast<StringElement*>(element);
-      check_optional_routine(image, reinterpret_cast<void*>(string->callback), label + " callback");
-      if (string->width < 0 || string->height < 0 || string->width > 4096 || string->height > 4096)
-        throw HostError(label + " has a text box of " + std::to_string(string->width) + " x " +
-                        std::to_string(string->height) + " pixels");
-      if (string->char_count > kMostStringCharacters)
-        throw HostError(label + " has char_count " + std::to_string(string->char_count) + "; gaugehost takes at most " +
-                        std::to_string(kMostStringCharacters));
-      break;
-    }
-    case kSliderElement: {
-      auto* slider = reinterpret_cast<SliderElement*>(element);
-      if (slider->x_axis.callback || slider->y_axis.callback)
-        throw HostError(label + " names an axis callback, which gaugehost does not know how to call");
-      break;
-    }
-    case kIconElement: {
-      auto* icon = reinterpret_cast<IconElement*>(element);
-      check_optional_routine(image, reinterpret_cast<void*>(icon->callback), label + " callback");
-      if (icon->state_count == 0 || icon->state_count > kMostIconStates)
-        throw HostError(label + " has state_count " + std::to_string(icon->state_count) + "; gaugehost takes 1 to " +
-                        std::to_string(kMostIconStates));
-      break;
-    }
   }
 }
 
@@ -113,20 +66,19 @@ GaugeGraph validate_gauge(const ModuleImage& image, GaugeHeader* header) {
       throw HostError(label + " is reached twice from the root: the child lists share it or loop");
     if (seen.size() > kMostElements)
       throw HostError(at + "has more than " + std::to_string(kMostElements) + " elements");
-    size_t size = element_size(element->kind);
-    if (size == 0) throw HostError(label + ": kind " + std::to_string(element->kind) + " is not an element kind");
-    image.require(element, size, label);
+    const ElementKind* kind = find_element_kind(element->kind);
+    if (!kind) throw HostError(label + ": kind " + std::to_string(element->kind) + " is not an element kind");
+    image.require(element, kind->size, label);
     if (next.parent < 0 && element->kind != kStaticElement)
       throw HostError("the root " + label + " is not a StaticElement");
-    if (element->kind == kStringElement && element->resource_id != kNoResource)
-      throw HostError(label + " names bitmap " + hex(element->resource_id) + "; a string has none");
-    if (element->kind != kStringElement && element->resource_id == kNoResource)
-      throw HostError(label + " names no bitmap");
+    if (!kind->has_bitmap && element->resource_id != kNoResource)
+      throw HostError(label + " names bitmap " + hex(element->resource_id) + "; a " + kind->name + " has none");
+    if (kind->has_bitmap && element->resource_id == kNoResource) throw HostError(label + " names no bitmap");
     check_failure_list(image, element->failure_list, label + " failure list");
-    check_kind_fields(image, element, label);
+    kind->check(image, element, label);
 
     int index = static_cast<int>(graph.elements.size());
-    graph.elements.push_back({element, next.parent, next.depth});
+    graph.elements.push_back({element, kind, next.parent, next.depth});
     if (element->child_list) {
       image.require(element->child_list, sizeof(void*), label + " child list");
       auto children = image.pointer_list(element->child_list, kMostListEntries, label + " child list");

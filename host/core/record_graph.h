@@ -25,6 +25,7 @@ inline constexpr size_t kLongestName = 255;
 
 struct ElementNode {
   ElementHeader* element;
+  const ElementKind* kind;  // the entry of element->kind
   int parent;  // index in GaugeGraph::elements, -1 for the root
   int depth;   // 0 for the root
 };
@@ -49,3 +50,7 @@ GaugeGraph validate_gauge(const ModuleImage& image, GaugeHeader* header);
 
 // How an element is named in messages: its kind and address.
 std::string element_label(const ElementHeader* element);
+
+// A routine the record may leave null; when it names one, it must lie in
+// code. Throws HostError naming `what`.
+void check_optional_routine(const ModuleImage& image, const void* routine, const std::string& what);

@@ -6,8 +6,21 @@
 #pragma once
 #include <string>
 
+#include "element_records.h"
+
 #include "mouse_list.h"
 #include "record_graph.h"
 
 std::string describe_element(const ElementNode& node, int indent);
+
+// For the kinds' describe routines (element_kinds.h).
+struct RecordLines {
+  std::string text;
+  // One line at `depth` levels.
+  void operator()(int depth, const std::string& line);
+};
+// "0x1000C2A0"
+std::string address_text(const void* address);
+// "variable_id 0x89 front_engine_fuel_flow, value 12.500000 (f64)"
+std::string variable_text(const ModuleVariable& variable);
 std::string describe_mouse_tree(const MouseTree& tree, int indent);

@@ -2,45 +2,108 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
+#include <stdexcept>
 
 #include "host_error.h"
 
 namespace {
 
+// What an operand accepts: a number within [low, high], whole or not.
+struct OperandKind {
+  double low, high;
+  bool whole;
+  bool hex;  // the range shown in hex in messages
+};
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr OperandKind kVariable{1, 4294967295.0, true, true};
+constexpr OperandKind kValue{-kLargest, kLargest, false, false};  // any number parse_number reads
+constexpr OperandKind kId{0, 4294967295.0, true, true};  // an event, an event's value, a help id
+constexpr OperandKind kInstallation{1, kMostInstallations, true, false};
+constexpr OperandKind kTicks{1, 100000, true, false};
+constexpr OperandKind kFacePoint{0, 2147483647.0, true, false};  // the face's bounds are checked as the command runs
+constexpr OperandKind kChannel{0, 255, true, false};
+constexpr OperandKind kTolerance{0, 255, false, false};
+constexpr OperandKind kCursor{-2147483648.0, 2147483647.0, true, false};
+
+struct Operand {
+  const char* name;  // as --help and messages show it
+  const OperandKind* kind;
+};
+
+constexpr size_t kMostOperands = 6;
+
 struct VerbShape {
   const char* word;
   ScenarioVerb verb;
-  size_t least_numbers;
-  size_t most_numbers;
-  bool has_path;
-  const char* operands;  // as --help shows them
+  const char* path;  // the name of the path operand before the numbers, or null
+  size_t least;      // numbers that must be given; the rest may be left off
+  Operand numbers[kMostOperands];
   const char* meaning;
 };
 
+constexpr Operand kX{"X", &kFacePoint}, kY{"Y", &kFacePoint};
+constexpr Operand kR{"R", &kChannel}, kG{"G", &kChannel}, kB{"B", &kChannel}, kTol{"TOL", &kTolerance};
+constexpr Operand kVar{"VAR", &kVariable}, kVarValue{"VALUE", &kValue};
+
 constexpr VerbShape shapes[] = {
-    {"load", ScenarioVerb::load, 0, 0, true, "PATH",
-     "load this module (the last unloaded), install 1"},
-    {"install", ScenarioVerb::install, 1, 1, false, "N",
+    {"load", ScenarioVerb::load, "PATH", 0, {}, "load this module (the last unloaded), install 1"},
+    {"install", ScenarioVerb::install, nullptr, 1, {{"N", &kInstallation}},
      "install installation N (1 to 16) as well"},
-    {"use", ScenarioVerb::use, 1, 1, false, "N", "tick, click and expect on installation N"},
-    {"kill", ScenarioVerb::kill, 0, 1, false, "[N]", "gauge_kill of installation N (default: in use)"},
-    {"unload", ScenarioVerb::unload, 0, 0, false, "", "kill all, module_deinit, unload the module"},
-    {"set", ScenarioVerb::set, 2, 2, false, "VAR VALUE", "set a variable in the model"},
-    {"tick", ScenarioVerb::tick, 0, 1, false, "[N]", "N frames (1): update, generate, draw"},
-    {"click", ScenarioVerb::click, 2, 2, false, "X Y", "click at a face pixel, through the mouse list"},
-    {"expect-event", ScenarioVerb::expect_event, 2, 2, false, "ID VALUE", "the next unconsumed event is this one"},
-    {"expect-no-event", ScenarioVerb::expect_no_event, 0, 0, false, "", "every logged event is consumed"},
-    {"expect-var", ScenarioVerb::expect_var, 2, 2, false, "VAR VALUE", "the model holds this value (within 1e-9)"},
-    {"expect-pixel", ScenarioVerb::expect_pixel, 5, 6, false, "X Y R G B [TOL]",
-     "the frame shows this colour, within TOL (0)"},
-    {"expect-not-pixel", ScenarioVerb::expect_not_pixel, 5, 6, false, "X Y R G B [TOL]",
-     "the frame shows another colour"},
-    {"render", ScenarioVerb::render, 0, 0, true, "PATH.png", "write the last frame at scale 1"},
-    {"expect-cursor", ScenarioVerb::expect_cursor, 3, 3, false, "X Y N", "the cursor number at a face pixel"},
-    {"expect-help", ScenarioVerb::expect_help, 3, 3, false, "X Y ID", "the help id at a face pixel"},
+    {"use", ScenarioVerb::use, nullptr, 1, {{"N", &kInstallation}}, "tick, click and expect on installation N"},
+    {"kill", ScenarioVerb::kill, nullptr, 0, {{"N", &kInstallation}}, "gauge_kill of installation N (default: in use)"},
+    {"unload", ScenarioVerb::unload, nullptr, 0, {}, "kill all, module_deinit, unload the module"},
+    {"set", ScenarioVerb::set, nullptr, 2, {kVar, kVarValue}, "set a variable in the model"},
+    {"tick", ScenarioVerb::tick, nullptr, 0, {{"N", &kTicks}}, "N frames (1): update, generate, draw"},
+    {"click", ScenarioVerb::click, nullptr, 2, {kX, kY}, "click at a face pixel, through the mouse list"},
+    {"expect-event", ScenarioVerb::expect_event, nullptr, 2, {{"ID", &kId}, {"VALUE", &kId}},
+     "the next unconsumed event is this one"},
+    {"expect-no-event", ScenarioVerb::expect_no_event, nullptr, 0, {}, "every logged event is consumed"},
+    {"expect-var", ScenarioVerb::expect_var, nullptr, 2, {kVar, kVarValue}, "the model holds this value (within 1e-9)"},
+    {"expect-pixel", ScenarioVerb::expect_pixel, nullptr, 5,
+     {kX, kY, kR, kG, kB, kTol}, "the frame shows this colour, within TOL (0)"},
+    {"expect-not-pixel", ScenarioVerb::expect_not_pixel, nullptr, 5,
+     {kX, kY, kR, kG, kB, kTol}, "the frame shows another colour"},
+    {"render", ScenarioVerb::render, "PATH.png", 0, {}, "write the last frame at scale 1"},
+    {"expect-cursor", ScenarioVerb::expect_cursor, nullptr, 3, {kX, kY, {"N", &kCursor}},
+     "the cursor number at a face pixel"},
+    {"expect-help", ScenarioVerb::expect_help, nullptr, 3, {kX, kY, {"ID", &kId}}, "the help id at a face pixel"},
 };
+
+size_t operand_count(const VerbShape& shape) {
+  size_t count = 0;
+  while (count < kMostOperands && shape.numbers[count].name) ++count;
+  return count;
+}
+
+// "X Y R G B [TOL]", "PATH", "[N]"
+std::string operand_names(const VerbShape& shape) {
+  std::string text = shape.path ? shape.path : "";
+  for (size_t i = 0; i < operand_count(shape); ++i) {
+    if (!text.empty()) text += ' ';
+    text += i < shape.least ? std::string(shape.numbers[i].name) : std::string("[") + shape.numbers[i].name + "]";
+  }
+  return text;
+}
+
+std::string bound_text(double bound, bool in_hex) {
+  if (in_hex && bound > 9) return hex(static_cast<uint64_t>(bound));
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", bound);
+  return text;
+}
+
+// Refuses a number the operand does not accept, naming the operand and the word.
+void check_operand(const Operand& operand, double value, const std::string& word, const std::string& what) {
+  const OperandKind& k = *operand.kind;
+  if (value >= k.low && value <= k.high && (!k.whole || value == std::floor(value))) return;
+  throw HostError(what + " " + operand.name + " must be " + (k.whole ? "a whole number" : "a number") + " from " +
+                  bound_text(k.low, k.hex) + " to " + bound_text(k.high, k.hex) + ", got \"" + word + "\"");
+}
 
 std::string resolve(const std::string& path, const std::string& base) {
   bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'));
@@ -73,7 +136,8 @@ double parse_number(const std::string& word, const std::string& what) {
 std::string scenario_verbs_help() {
   std::string text = "Scenario commands:\n";
   for (const VerbShape& s : shapes) {
-    std::string head = std::string("  ") + s.word + (*s.operands ? " " : "") + s.operands;
+    std::string operands = operand_names(s);
+    std::string head = std::string("  ") + s.word + (operands.empty() ? "" : " ") + operands;
     text += head + std::string(head.size() < 35 ? 35 - head.size() : 1, ' ') + s.meaning + "\n";
   }
   return text;
@@ -96,36 +160,38 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
     if (!shape) throw HostError(where + ": unknown command \"" + w[0] + "\"");
     ScenarioCommand command{shape->verb, number, {}, {}};
     size_t first_number = 1;
-    if (shape->has_path) {
+    if (shape->path) {
       if (w.size() != 2) throw HostError(where + ": " + w[0] + " takes one path");
       command.path = resolve(w[1], base_directory);
       first_number = 2;
     }
-    size_t count = w.size() - first_number;
-    if (count < shape->least_numbers || count > shape->most_numbers)
+    size_t count = w.size() - first_number, most = operand_count(*shape);
+    if (count < shape->least || count > most)
       throw HostError(where + ": " + w[0] + " takes " +
-                      (shape->least_numbers == shape->most_numbers
-                           ? std::to_string(shape->least_numbers)
-                           : std::to_string(shape->least_numbers) + " to " + std::to_string(shape->most_numbers)) +
+                      (shape->least == most ? std::to_string(most)
+                                            : std::to_string(shape->least) + " to " + std::to_string(most)) +
                       " numbers, got " + std::to_string(count));
-    for (size_t i = first_number; i < w.size(); ++i) command.numbers.push_back(parse_number(w[i], where));
-    bool names_variable = shape->verb == ScenarioVerb::set || shape->verb == ScenarioVerb::expect_var;
-    if (names_variable && !(command.numbers[0] >= 1 && command.numbers[0] <= 4294967295.0 &&
-                            command.numbers[0] == std::floor(command.numbers[0])))
-      throw HostError(where + ": a variable is a whole number from 1 to 0xFFFFFFFF, got \"" + w[1] + "\"");
+    for (size_t i = 0; i < count; ++i) {
+      const std::string& word = w[first_number + i];
+      double value = parse_number(word, where);
+      check_operand(shape->numbers[i], value, word, where + ": " + w[0]);
+      command.numbers.push_back(value);
+    }
     commands.push_back(command);
   }
   return commands;
 }
 
-int32_t operand_s32(double value) {
-  if (value <= -2147483648.0) return INT32_MIN;
-  if (value >= 2147483647.0) return INT32_MAX;
-  return static_cast<int32_t>(value);
+uint32_t ScenarioCommand::u32(size_t i) const {
+  double v = numbers.at(i);
+  if (!(v >= 0 && v <= 4294967295.0 && v == std::floor(v)))
+    throw std::logic_error("scenario operand " + std::to_string(i) + " is not a whole u32");
+  return static_cast<uint32_t>(v);
 }
 
-uint32_t operand_u32(double value) {
-  if (value < 0) return static_cast<uint32_t>(operand_s32(value));
-  if (value >= 4294967295.0) return UINT32_MAX;
-  return static_cast<uint32_t>(value);
+int32_t ScenarioCommand::s32(size_t i) const {
+  double v = numbers.at(i);
+  if (!(v >= -2147483648.0 && v <= 2147483647.0 && v == std::floor(v)))
+    throw std::logic_error("scenario operand " + std::to_string(i) + " is not a whole s32");
+  return static_cast<int32_t>(v);
 }

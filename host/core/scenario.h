@@ -1,7 +1,13 @@
 // The scenario language of `gaugehost run`: one command per line, `#` starts
 // a comment, numbers in decimal (with a fraction where a value may have one)
-// or 0x hex, paths relative to the scenario file. The verbs and what they do
-// are the table in scenario.cpp; `gaugehost run --help` prints it.
+// or 0x hex, paths relative to the scenario file. The verbs, their operands
+// and what they do are the table in scenario.cpp; `gaugehost run --help`
+// prints it.
+//
+// Each operand says what it accepts (a variable is a whole number from 1 to
+// 0xFFFFFFFF, a colour channel a whole number from 0 to 255, and so on); the
+// parser refuses anything else with one line naming the line, the command,
+// the operand and the word. Nothing is truncated, clamped or wrapped.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,11 +18,20 @@ enum class ScenarioVerb {
   expect_cursor, expect_help,
 };
 
+// Installations a scenario may hold of one module at once, numbered from 1.
+inline constexpr int kMostInstallations = 16;
+
 struct ScenarioCommand {
   ScenarioVerb verb;
   int line;                     // 1-based line in the file
   std::string path;             // load and render, already resolved
   std::vector<double> numbers;  // the numeric operands in order
+
+  // Operand i, of a kind the parser holds to whole numbers that the type
+  // holds; throws std::logic_error for one that is not (an operand of
+  // another kind).
+  uint32_t u32(size_t i) const;
+  int32_t s32(size_t i) const;
 };
 
 // The verbs, their operands and meanings, one line each, for --help.
@@ -28,8 +43,3 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
 // A number as scenarios and --set write it: decimal, fraction, exponent or
 // 0x hex; throws HostError naming `what`.
 double parse_number(const std::string& word, const std::string& what);
-
-// A parsed number as a 32-bit operand: whole part, held within the type's
-// range; a negative number as an unsigned operand wraps as an s32 would.
-uint32_t operand_u32(double value);
-int32_t operand_s32(double value);

@@ -170,10 +170,10 @@ TEST(VariableSettings, ReadsSetLinesAndRefusesTheRest) {
     const char* message;
   } cases[] = {
       {"set 0x2D 1\ntick\n", "rest.scn: line 2: a settings file holds only set lines"},
-      {"set -1 1\n", "rest.scn: line 1: a variable is a whole number from 1 to 0xFFFFFFFF, got \"-1\""},
-      {"set 2.5 1\n", "rest.scn: line 1: a variable is a whole number from 1 to 0xFFFFFFFF, got \"2.5\""},
+      {"set -1 1\n", "rest.scn: line 1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"-1\""},
+      {"set 2.5 1\n", "rest.scn: line 1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"2.5\""},
       {"set 0x100000000 1\n",
-       "rest.scn: line 1: a variable is a whole number from 1 to 0xFFFFFFFF, got \"0x100000000\""},
+       "rest.scn: line 1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"0x100000000\""},
       {"set 1\n", "rest.scn: line 1: set takes 2 numbers, got 1"},
   };
   for (const Case& c : cases) {

@@ -70,12 +70,16 @@ class RecordingText : public TextPainter {
   }
 };
 
+ElementNode node(ElementHeader* element, int parent, int depth) {
+  return {element, find_element_kind(element->kind), parent, depth};
+}
+
 struct Fixture {
   std::unique_ptr<Records> r = std::make_unique<Records>();
   ModuleImage image{reinterpret_cast<uintptr_t>(r.get()), sizeof(Records), {}};
   GaugeGraph graph{.header = &r->header, .name = "T",
-                   .elements = {{&r->face.header, -1, 0}, {&r->slider.header, 0, 1}, {&r->icon.header, 0, 1},
-                                {&r->string.header, 0, 1}}};
+                   .elements = {node(&r->face.header, -1, 0), node(&r->slider.header, 0, 1),
+                                node(&r->icon.header, 0, 1), node(&r->string.header, 0, 1)}};
   SimulatorModel model;
   SolidBitmaps bitmaps;
   RecordingText text;

@@ -1,7 +1,8 @@
-# Runs COMMAND (a list: gaugehost soak MODULE --cycles N) and passes when it
-# exits with code 0 and its report shows no drift and no growth: no frame
-# differing from the first cycle's, live allocations the same before and
-# after.
+# Runs COMMAND (a list: gaugehost soak MODULE --cycles N [--scenario FILE])
+# and passes when it exits with code 0 and its report shows no drift and no
+# growth: no frame differing from the first cycle's, live allocations the
+# same before and after; with SCENARIO 1, the scenario passed both before
+# and after the cycles.
 execute_process(COMMAND ${COMMAND} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "expected exit code 0, got ${code}\nstdout: ${out}\nstderr: ${err}")
@@ -17,4 +18,11 @@ if(NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
 endif()
 if(NOT out MATCHES "soak [^ ]+ cycles ${CYCLES}\n")
   message(FATAL_ERROR "expected ${CYCLES} cycles, got:\n${out}")
+endif()
+if(SCENARIO)
+  foreach(when before after)
+    if(NOT out MATCHES "scenario ${when} the cycles: passed\n")
+      message(FATAL_ERROR "expected the scenario to pass ${when} the cycles, got:\n${out}")
+    endif()
+  endforeach()
 endif()

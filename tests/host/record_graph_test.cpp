@@ -123,3 +123,34 @@ TEST(ElementKinds, FindEachKindsVariables) {
   EXPECT_EQ(kind_name(9), "element of unknown kind 9");
   EXPECT_EQ(element_size(kSliderElement), 168u);
 }
+
+// Every kind's entry is found by its own number, sized as its record, and
+// names every routine the host calls on every element; only the scale
+// table is a needle's alone.
+TEST(ElementKinds, EachEntryIsWhole) {
+  struct Case {
+    uint32_t kind;
+    const char* name;
+    size_t size;
+    bool has_bitmap, has_scale;
+  } cases[] = {
+      {kStaticElement, "StaticElement", sizeof(StaticElement), true, false},
+      {kNeedleElement, "NeedleElement", sizeof(NeedleElement), true, true},
+      {kStringElement, "StringElement", sizeof(StringElement), false, false},
+      {kSliderElement, "SliderElement", sizeof(SliderElement), true, false},
+      {kIconElement, "IconElement", sizeof(IconElement), true, false},
+  };
+  for (const Case& c : cases) {
+    const ElementKind* k = find_element_kind(c.kind);
+    ASSERT_NE(k, nullptr) << "kind " << c.kind;
+    EXPECT_EQ(k->kind, c.kind) << c.name;
+    EXPECT_STREQ(k->name, c.name);
+    EXPECT_EQ(k->size, c.size) << c.name;
+    EXPECT_EQ(k->has_bitmap, c.has_bitmap) << c.name;
+    EXPECT_EQ(k->scale != nullptr, c.has_scale) << c.name;
+    for (bool named : {k->check != nullptr, k->describe != nullptr, k->install != nullptr, k->update != nullptr,
+                       k->draw != nullptr, k->drawn_box != nullptr})
+      EXPECT_TRUE(named) << c.name << " leaves a routine null";
+  }
+  EXPECT_EQ(find_element_kind(5), nullptr);
+}

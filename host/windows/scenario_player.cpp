@@ -1,0 +1,208 @@
+#include "scenario_player.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <utility>
+
+#include "gauge_lifecycle.h"
+#include "png_file.h"
+#include "scenario.h"
+
+namespace {
+
+std::string colour_text(uint32_t rgb) {
+  char text[24];
+  std::snprintf(text, sizeof text, "(%u, %u, %u)", unsigned(rgb >> 16 & 0xFF), unsigned(rgb >> 8 & 0xFF),
+                unsigned(rgb & 0xFF));
+  return text;
+}
+
+std::string number_text(double v) {
+  std::ostringstream s;
+  s.precision(10);
+  s << v;
+  return s.str();
+}
+
+class ScenarioRun {
+ public:
+  explicit ScenarioRun(std::string file) : file_(std::move(file)) {}
+
+  // Returns the number of failed expectations.
+  int run(const std::vector<ScenarioCommand>& commands) {
+    for (const ScenarioCommand& c : commands) step(c);
+    unload();
+    return failures_;
+  }
+
+ private:
+  [[noreturn]] void stop(const ScenarioCommand& c, const std::string& why) const {
+    throw HostError(file_ + ":" + std::to_string(c.line) + ": " + why);
+  }
+
+  void fail(const ScenarioCommand& c, const std::string& expected, const std::string& got) {
+    std::fprintf(stderr, "%s:%d: expected %s, got %s\n", file_.c_str(), c.line, expected.c_str(), got.c_str());
+    ++failures_;
+  }
+
+  GaugeModule& module(const ScenarioCommand& c) {
+    if (!module_) stop(c, "no module is loaded");
+    return *module_;
+  }
+
+  // Installation N (1 to kMostInstallations, as the parser holds it) of the
+  // loaded module, made on first use.
+  GaugeInstallation& installation(const ScenarioCommand& c, int number) {
+    auto& slot = installations_[size_t(number) - 1];
+    if (!slot) slot = std::make_unique<GaugeInstallation>(module(c));
+    current_ = number;
+    return *slot;
+  }
+
+  // The installation worked on, which must be installed.
+  GaugeInstallation& current(const ScenarioCommand& c) {
+    GaugeInstallation& i = installation(c, current_);
+    if (!i.installed()) stop(c, "installation " + std::to_string(current_) + " is not installed");
+    return i;
+  }
+
+  const Canvas& frame(const ScenarioCommand& c) {
+    GaugeInstallation& i = current(c);
+    if (!i.drawn()) stop(c, "installation " + std::to_string(current_) + " has drawn no frame; tick first");
+    return *i.host().frame();
+  }
+
+  void unload() {
+    for (auto& i : installations_) i.reset();
+    module_.reset();
+    current_ = 1;
+  }
+
+  void step(const ScenarioCommand& c) {
+    const auto& n = c.numbers;
+    switch (c.verb) {
+      case ScenarioVerb::load:
+        unload();
+        module_ = std::make_unique<GaugeModule>(c.path, model_);
+        installation(c, 1).install();
+        break;
+      case ScenarioVerb::install: {
+        GaugeInstallation& i = installation(c, c.s32(0));
+        if (i.installed()) stop(c, "installation " + std::to_string(current_) + " is installed already");
+        i.install();
+        break;
+      }
+      case ScenarioVerb::use:
+        installation(c, c.s32(0));
+        break;
+      case ScenarioVerb::kill: {
+        int worked_on = current_;
+        GaugeInstallation& i = n.empty() ? current(c) : installation(c, c.s32(0));
+        if (!i.installed()) stop(c, "installation " + std::to_string(current_) + " is not installed");
+        i.kill();
+        current_ = worked_on;
+        break;
+      }
+      case ScenarioVerb::unload:
+        module(c);
+        unload();
+        break;
+      case ScenarioVerb::set:
+        model_.set(c.u32(0), n[1]);
+        break;
+      case ScenarioVerb::tick:
+        current(c).tick(n.empty() ? 1 : c.s32(0));
+        break;
+      case ScenarioVerb::click:
+        current(c).host().click(c.s32(0), c.s32(1));
+        break;
+      case ScenarioVerb::expect_event: {
+        const auto& events = model_.events();
+        std::string expected = "event " + hex(c.u32(0)) + " with value " + std::to_string(c.u32(1));
+        if (consumed_ >= events.size()) {
+          fail(c, expected, "no further event");
+        } else {
+          const LoggedEvent& e = events[consumed_++];
+          if (e.id != c.u32(0) || e.value != c.u32(1))
+            fail(c, expected, "event " + hex(e.id) + " with value " + std::to_string(e.value));
+        }
+        break;
+      }
+      case ScenarioVerb::expect_no_event:
+        if (consumed_ < model_.events().size()) {
+          const LoggedEvent& e = model_.events()[consumed_];
+          fail(c, "no further event", "event " + hex(e.id) + " with value " + std::to_string(e.value));
+          consumed_ = model_.events().size();
+        }
+        break;
+      case ScenarioVerb::expect_var: {
+        double got = model_.value(c.u32(0));
+        if (std::fabs(got - n[1]) > 1e-9)
+          fail(c, "variable " + hex(c.u32(0)) + " = " + number_text(n[1]), number_text(got));
+        break;
+      }
+      case ScenarioVerb::expect_pixel:
+      case ScenarioVerb::expect_not_pixel: {
+        const Canvas& f = frame(c);
+        int32_t x = c.s32(0), y = c.s32(1);
+        if (x < 0 || y < 0 || x >= f.width || y >= f.height)
+          throw HostError(file_ + ":" + std::to_string(c.line) + ": pixel (" + std::to_string(x) + ", " +
+                          std::to_string(y) + ") lies outside the " + std::to_string(f.width) + " x " +
+                          std::to_string(f.height) + " face");
+        uint32_t got = f.at(x, y);
+        double tolerance = n.size() > 5 ? n[5] : 0;
+        bool close_enough = std::fabs(double(got >> 16 & 0xFF) - n[2]) <= tolerance &&
+                    std::fabs(double(got >> 8 & 0xFF) - n[3]) <= tolerance &&
+                    std::fabs(double(got & 0xFF) - n[4]) <= tolerance;
+        uint32_t want = c.u32(2) << 16 | c.u32(3) << 8 | c.u32(4);
+        std::string at = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        if (c.verb == ScenarioVerb::expect_pixel && !close_enough) fail(c, colour_text(want) + at, colour_text(got));
+        if (c.verb == ScenarioVerb::expect_not_pixel && close_enough)
+          fail(c, "a colour other than " + colour_text(want) + at, colour_text(got));
+        break;
+      }
+      case ScenarioVerb::render:
+        write_png(frame(c), c.path, 1);
+        break;
+      case ScenarioVerb::expect_cursor: {
+        int32_t got = current(c).host().pointer_at(c.s32(0), c.s32(1)).cursor;
+        if (got != c.s32(2)) fail(c, "cursor " + std::to_string(c.s32(2)), "cursor " + std::to_string(got));
+        break;
+      }
+      case ScenarioVerb::expect_help: {
+        uint32_t got = current(c).host().pointer_at(c.s32(0), c.s32(1)).help_id;
+        if (got != c.u32(2)) fail(c, "help id " + hex(c.u32(2)), "help id " + hex(got));
+        break;
+      }
+    }
+  }
+
+  std::string file_;
+  SimulatorModel model_;
+  std::unique_ptr<GaugeModule> module_;
+  std::unique_ptr<GaugeInstallation> installations_[kMostInstallations];
+  int current_ = 1;
+  size_t consumed_ = 0;
+  int failures_ = 0;
+};
+
+}  // namespace
+
+int play_scenario(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw HostError(file + ": cannot open the scenario");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto slash = file.find_last_of("/\\");
+  std::string base = slash == std::string::npos ? "." : file.substr(0, slash);
+  std::vector<ScenarioCommand> commands;
+  try {
+    commands = parse_scenario(text.str(), base);
+  } catch (const HostError& e) {
+    throw HostError(file + ": " + e.what());
+  }
+  return ScenarioRun(file).run(commands);
+}

@@ -1,0 +1,12 @@
+// Plays a scenario file (scenario.h) in this process: its own simulator
+// model, its own modules loaded and unloaded as it says. What `gaugehost
+// run` does, and what `gaugehost soak --scenario` does before and after its
+// cycles.
+#pragma once
+#include <string>
+
+// Returns the number of failed expectations, each printed to standard
+// error as `FILE:LINE: expected ..., got ...`. Throws HostError naming the
+// file and the line for a scenario that cannot be read or a command that
+// cannot run.
+int play_scenario(const std::string& file);
