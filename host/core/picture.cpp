@@ -110,6 +110,13 @@ std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, in
 
 TurnedPicture turn_picture(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
                            double degrees, int32_t face_width, int32_t face_height) {
+  TurnedPicture turned;
+  turn_picture_into(turned, picture, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height);
+  return turned;
+}
+
+void turn_picture_into(TurnedPicture& turned, const Picture& picture, int32_t pivot_x, int32_t pivot_y,
+                       int32_t face_x, int32_t face_y, double degrees, int32_t face_width, int32_t face_height) {
   if (!std::isfinite(degrees)) degrees = 0;
   double radians = std::fmod(degrees, 360.0) * std::numbers::pi / 180.0;
   double c = std::cos(radians), s = std::sin(radians);
@@ -125,7 +132,8 @@ TurnedPicture turn_picture(const Picture& picture, int32_t pivot_x, int32_t pivo
   auto clamp = [](double v, int32_t hi) { return int32_t(std::clamp(v, 0.0, double(hi))); };
   int32_t x0 = clamp(std::floor(min_x) - 2, face_width), x1 = clamp(std::ceil(max_x) + 3, face_width);
   int32_t y0 = clamp(std::floor(min_y) - 2, face_height), y1 = clamp(std::ceil(max_y) + 3, face_height);
-  TurnedPicture turned{x0, y0, Picture{x1 - x0, y1 - y0, {}}};
+  turned.x = x0, turned.y = y0;
+  turned.picture.width = x1 - x0, turned.picture.height = y1 - y0;
   turned.picture.pixels.assign(size_t(x1 - x0) * size_t(y1 - y0), kUndrawn);
   // Along a row the picture point moves by (c, -s) per face pixel: stepped
   // in 16.16 fixed point from the row's first pixel, worked out exactly.
@@ -155,7 +163,6 @@ TurnedPicture turn_picture(const Picture& picture, int32_t pivot_x, int32_t pivo
       *at = rgb;
     }
   }
-  return turned;
 }
 
 void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x,

@@ -50,6 +50,10 @@ struct TurnedPicture {
 };
 TurnedPicture turn_picture(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
                            double degrees, int32_t face_width, int32_t face_height);
+// The same into `turned`, reusing its pixels' storage: a needle turned every
+// frame then costs no fresh allocation (and no fresh pages) per frame.
+void turn_picture_into(TurnedPicture& turned, const Picture& picture, int32_t pivot_x, int32_t pivot_y,
+                       int32_t face_x, int32_t face_y, double degrees, int32_t face_width, int32_t face_height);
 
 // The picture turned `degrees` clockwise about its pixel `pivot_x, pivot_y`,
 // which lands on the face point `face_x, face_y`. Each face pixel takes the

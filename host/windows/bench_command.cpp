@@ -71,6 +71,8 @@ int bench_command(const CommandLine& line) {
   std::printf("    update   %8.1f us\n    generate %8.1f us\n    draw     %8.1f us\n", update / frames * us,
               generate / frames * us, draw / frames * us);
   std::printf("  floor   %10.1f us  (copying each element's pixels once)\n", floor_time * us);
+  const GdiTextPainter& text = session.module().text_painter();
+  std::printf("  changed texts: %zu from glyphs, %zu by DrawText\n", text.assembled_texts(), text.drawn_texts());
   std::printf("  frame / floor %6.2f\n", frame_time / floor_time);
   auto figure = [&](const char* what, double value) { std::printf("bench %s %s %.3f\n", name.c_str(), what, value); };
   figure("frames_per_second", 1 / frame_time);

@@ -44,6 +44,7 @@ class GaugeModule {
   const GaugeGraph& gauge() const { return graph_.gauges[0]; }
   const LoadedModule& module() const { return module_; }
   ResourceBitmaps& bitmaps() { return bitmaps_; }
+  const GdiTextPainter& text_painter() const { return text_; }
   SimulatorModel& model() { return model_; }
   // Guarded calls into the module so far.
   long calls() const { return calls_; }

@@ -26,9 +26,11 @@ GdiTextPainter::GdiBox::GdiBox(const BoxStyle& style) : style_(style) {
   background_ = CreateSolidBrush(style.background_colour & 0xFFFFFF);
   SetBkMode(dc_, TRANSPARENT);
   SetTextColor(dc_, style.text_colour & 0xFFFFFF);
+  glyphs_ = std::make_unique<GdiGlyphSet>(dc_, background_);
 }
 
 GdiTextPainter::GdiBox::~GdiBox() {
+  glyphs_.reset();
   SelectObject(dc_, old_font_);
   SelectObject(dc_, old_bitmap_);
   DeleteObject(background_);
@@ -37,15 +39,26 @@ GdiTextPainter::GdiBox::~GdiBox() {
   DeleteDC(dc_);
 }
 
-void GdiTextPainter::GdiBox::draw(const char* text, std::vector<uint32_t>& pixels) {
+bool GdiTextPainter::GdiBox::draw(const char* text, std::vector<uint32_t>& pixels) {
+  // DT_CALCRECT would measure instead of draw.
+  const UINT format = style_.text_format & ~static_cast<UINT>(DT_CALCRECT);
+  if (glyphs_->assemble(text, format, style_.width, style_.height, pixels)) return true;
   RECT box{0, 0, style_.width, style_.height};
   FillRect(dc_, &box, background_);
-  // DT_CALCRECT would measure instead of draw.
-  DrawTextA(dc_, text, -1, &box, style_.text_format & ~static_cast<UINT>(DT_CALCRECT));
+  DrawTextA(dc_, text, -1, &box, format);
   GdiFlush();
   // A 32-bit DIB pixel reads as 0x00RRGGBB, the canvas's own form.
   pixels.resize(size_t(style_.width) * style_.height);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = bits_[i] & 0xFFFFFF;
+  return false;
+}
+
+void GdiTextPainter::redraw(Box& box, const char* text) {
+  if (box.gdi->draw(text, box.pixels))
+    ++assembled_;
+  else
+    ++drawn_;
+  box.text = text;
 }
 
 void GdiTextPainter::paint(Canvas& canvas, const StringElement& string, const char* text) {
@@ -59,11 +72,9 @@ void GdiTextPainter::paint(Canvas& canvas, const StringElement& string, const ch
     box.gdi.reset();
     box.gdi = std::make_unique<GdiBox>(style);
     box.style = style;
-    box.gdi->draw(text, box.pixels);
-    box.text = text;
+    redraw(box, text);
   } else if (box.text != text) {
-    box.gdi->draw(text, box.pixels);
-    box.text = text;
+    redraw(box, text);
   }
   const std::vector<uint32_t>& pixels = box.pixels;
   for (int y = 0; y < h; ++y)

@@ -5,9 +5,11 @@
 //
 // Per string element the painter keeps what GDI needs alive across frames:
 // a memory device context with the font selected and a DIB section of the
-// box's size. They are made anew only when the record's drawing fields
-// change; a changed text costs one fill and one DrawText into the kept
-// DIB; an unchanged one, a copy of the kept pixels.
+// box's size, and the glyph images of its font (gdi_glyph_set.h). They are
+// made anew only when the record's drawing fields change. A changed text is
+// put together from the glyphs wherever that gives DrawText's own pixels,
+// else drawn with one fill and one DrawText into the kept DIB; an unchanged
+// one costs a copy of the kept pixels.
 #pragma once
 #include <windows.h>
 
@@ -18,10 +20,15 @@
 #include <vector>
 
 #include "element_host.h"
+#include "gdi_glyph_set.h"
 
 class GdiTextPainter : public TextPainter {
  public:
   void paint(Canvas& canvas, const StringElement& string, const char* text) override;
+  // How many changed texts were put together from glyphs, and how many
+  // were drawn by DrawText.
+  size_t assembled_texts() const { return assembled_; }
+  size_t drawn_texts() const { return drawn_; }
 
  private:
   // What GDI reads from the record, field by field, but the text.
@@ -42,8 +49,9 @@ class GdiTextPainter : public TextPainter {
     ~GdiBox();
     GdiBox(const GdiBox&) = delete;
     GdiBox& operator=(const GdiBox&) = delete;
-    // Draws the text into the DIB and copies it out as 0x00RRGGBB rows.
-    void draw(const char* text, std::vector<uint32_t>& pixels);
+    // The box with the text as 0x00RRGGBB rows: from the glyphs, or drawn
+    // into the DIB and copied out. True when it came from the glyphs.
+    bool draw(const char* text, std::vector<uint32_t>& pixels);
 
    private:
     BoxStyle style_;
@@ -53,6 +61,7 @@ class GdiTextPainter : public TextPainter {
     HBRUSH background_ = nullptr;
     HGDIOBJ old_bitmap_ = nullptr, old_font_ = nullptr;
     const uint32_t* bits_ = nullptr;
+    std::unique_ptr<GdiGlyphSet> glyphs_;  // uses dc_: released first
   };
   struct Box {
     BoxStyle style;
@@ -60,5 +69,7 @@ class GdiTextPainter : public TextPainter {
     std::string text;
     std::vector<uint32_t> pixels;  // width x height, 0x00RRGGBB, rows top-down
   };
+  void redraw(Box& box, const char* text);
   std::map<const StringElement*, Box> boxes_;
+  size_t assembled_ = 0, drawn_ = 0;
 };

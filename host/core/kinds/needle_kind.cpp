@@ -53,8 +53,8 @@ void draw(ElementHost& host, Canvas& canvas, ElementHeader* e, ElementState& sta
   double turn = needle_turn_degrees(e->position, needle->scale_table, needle->scale_count, state.shown);
   ElementState::Turn now{e->resource_id, e->offset.x, e->offset.y, e->position.x, e->position.y, turn};
   if (state.turn != now) {
-    state.turned = turn_picture(host.picture(e->resource_id), e->offset.x, e->offset.y, e->position.x,
-                                e->position.y, turn, canvas.width, canvas.height);
+    turn_picture_into(state.turned, host.picture(e->resource_id), e->offset.x, e->offset.y, e->position.x,
+                      e->position.y, turn, canvas.width, canvas.height);
     state.turn = now;
   }
   draw_picture(canvas, state.turned.picture, state.turned.x, state.turned.y);
