@@ -75,6 +75,9 @@ struct ElementState {
   };
   std::optional<Turn> turn;
   TurnedPicture turned;
+  // The turn drawn last frame: a needle whose turn changes every frame is
+  // drawn straight onto the canvas, and kept only once a turn holds.
+  std::optional<Turn> last_turn;
 };
 
 class ElementHost {

@@ -106,17 +106,15 @@ std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, in
   return {std::max<int64_t>(lo, 0), hi};
 }
 
-}  // namespace
-
-TurnedPicture turn_picture(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
-                           double degrees, int32_t face_width, int32_t face_height) {
-  TurnedPicture turned;
-  turn_picture_into(turned, picture, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height);
-  return turned;
-}
-
-void turn_picture_into(TurnedPicture& turned, const Picture& picture, int32_t pivot_x, int32_t pivot_y,
-                       int32_t face_x, int32_t face_y, double degrees, int32_t face_width, int32_t face_height) {
+// Where the picture turned `degrees` about its pixel (pivot_x, pivot_y), set
+// on the face point (face_x, face_y), lands on a face of the given size:
+// `box(x0, y0, x1, y1)` gets the face box it can touch, then `run(y, from,
+// to, qx, qy, dqx, dqy)` each row's run of face pixels [from, to) that take
+// a picture pixel, the first at 16.16 picture point (qx, qy), each next one
+// (dqx, dqy) on. Each face pixel takes the picture pixel under its centre.
+template <class Box, class Run>
+void turned_runs(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
+                 double degrees, int32_t face_width, int32_t face_height, Box box, Run run) {
   if (!std::isfinite(degrees)) degrees = 0;
   double radians = std::fmod(degrees, 360.0) * std::numbers::pi / 180.0;
   double c = std::cos(radians), s = std::sin(radians);
@@ -132,9 +130,7 @@ void turn_picture_into(TurnedPicture& turned, const Picture& picture, int32_t pi
   auto clamp = [](double v, int32_t hi) { return int32_t(std::clamp(v, 0.0, double(hi))); };
   int32_t x0 = clamp(std::floor(min_x) - 2, face_width), x1 = clamp(std::ceil(max_x) + 3, face_width);
   int32_t y0 = clamp(std::floor(min_y) - 2, face_height), y1 = clamp(std::ceil(max_y) + 3, face_height);
-  turned.x = x0, turned.y = y0;
-  turned.picture.width = x1 - x0, turned.picture.height = y1 - y0;
-  turned.picture.pixels.assign(size_t(x1 - x0) * size_t(y1 - y0), kUndrawn);
+  box(x0, y0, x1, y1);
   // Along a row the picture point moves by (c, -s) per face pixel: stepped
   // in 16.16 fixed point from the row's first pixel, worked out exactly.
   // Over a row of at most 8192 pixels the steps drift by under 1/16 pixel.
@@ -142,7 +138,6 @@ void turn_picture_into(TurnedPicture& turned, const Picture& picture, int32_t pi
   const int64_t step_x = std::llround(c * kOne), step_y = std::llround(-s * kOne);
   const int64_t width = int64_t{picture.width} << 16, height = int64_t{picture.height} << 16;
   for (int32_t y = y0; y < y1; ++y) {
-    uint32_t* to = turned.picture.pixels.data() + size_t(y - y0) * turned.picture.width;
     // Face pixel centre relative to the pivot, turned back into the picture.
     double dx = x0 + 0.5 - face_x - 0.5, dy = y + 0.5 - face_y - 0.5;
     int64_t px = std::llround((c * dx + s * dy + pivot_x + 0.5) * kOne);
@@ -153,20 +148,51 @@ void turn_picture_into(TurnedPicture& turned, const Picture& picture, int32_t pi
     int64_t first = std::max(lo_x, lo_y), last = std::min(hi_x, hi_y);
     // Inside the picture both stay below 2^29: 32-bit steps suffice.
     if (first >= last) continue;
-    auto qx = int32_t(px + first * step_x), qy = int32_t(py + first * step_y);
-    const auto dqx = int32_t(step_x), dqy = int32_t(step_y);
-    const uint32_t* from = picture.pixels.data();
-    const int32_t stride = picture.width;
-    uint32_t* end = to + last;
-    for (uint32_t* at = to + first; at < end; ++at, qx += dqx, qy += dqy) {
-      uint32_t rgb = from[(qy >> 16) * stride + (qx >> 16)];
-      *at = rgb;
-    }
+    run(y, x0 + int32_t(first), x0 + int32_t(last), int32_t(px + first * step_x), int32_t(py + first * step_y),
+        int32_t(step_x), int32_t(step_y));
   }
+}
+
+}  // namespace
+
+TurnedPicture turn_picture(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
+                           double degrees, int32_t face_width, int32_t face_height) {
+  TurnedPicture turned;
+  turn_picture_into(turned, picture, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height);
+  return turned;
+}
+
+void turn_picture_into(TurnedPicture& turned, const Picture& picture, int32_t pivot_x, int32_t pivot_y,
+                       int32_t face_x, int32_t face_y, double degrees, int32_t face_width, int32_t face_height) {
+  const uint32_t* from = picture.pixels.data();
+  const int32_t stride = picture.width;
+  turned_runs(
+      picture, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height,
+      [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        turned.x = x0, turned.y = y0;
+        turned.picture.width = x1 - x0, turned.picture.height = y1 - y0;
+        turned.picture.pixels.assign(size_t(x1 - x0) * size_t(y1 - y0), kUndrawn);
+      },
+      [&](int32_t y, int32_t first, int32_t last, int32_t qx, int32_t qy, int32_t dqx, int32_t dqy) {
+        uint32_t* row = turned.picture.pixels.data() + size_t(y - turned.y) * turned.picture.width - turned.x;
+        for (uint32_t *at = row + first, *end = row + last; at < end; ++at, qx += dqx, qy += dqy)
+          *at = from[(qy >> 16) * stride + (qx >> 16)];
+      });
 }
 
 void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
                          int32_t face_y, double degrees) {
-  TurnedPicture turned = turn_picture(picture, pivot_x, pivot_y, face_x, face_y, degrees, canvas.width, canvas.height);
-  draw_picture(canvas, turned.picture, turned.x, turned.y);
+  // Straight onto the canvas: no turned picture to fill, then copy again.
+  const uint32_t* from = picture.pixels.data();
+  const int32_t stride = picture.width;
+  turned_runs(
+      picture, pivot_x, pivot_y, face_x, face_y, degrees, canvas.width, canvas.height,
+      [](int32_t, int32_t, int32_t, int32_t) {},
+      [&](int32_t y, int32_t first, int32_t last, int32_t qx, int32_t qy, int32_t dqx, int32_t dqy) {
+        uint32_t* row = canvas.pixels.data() + size_t(y) * canvas.width;
+        for (uint32_t *at = row + first, *end = row + last; at < end; ++at, qx += dqx, qy += dqy) {
+          uint32_t rgb = from[(qy >> 16) * stride + (qx >> 16)];
+          if (rgb != kUndrawn) *at = rgb;
+        }
+      });
 }

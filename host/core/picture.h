@@ -57,6 +57,8 @@ void turn_picture_into(TurnedPicture& turned, const Picture& picture, int32_t pi
 
 // The picture turned `degrees` clockwise about its pixel `pivot_x, pivot_y`,
 // which lands on the face point `face_x, face_y`. Each face pixel takes the
-// picture pixel under its centre (nearest neighbour).
+// picture pixel under its centre (nearest neighbour). Drawn straight onto
+// the canvas: cheaper than turn_picture and draw_picture for a turn shown
+// once.
 void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
                          int32_t face_y, double degrees);

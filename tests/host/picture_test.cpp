@@ -99,3 +99,25 @@ TEST(Picture, TurnsAboutThePivotClockwise) {
     EXPECT_EQ(canvas.at(5, 5), 0u) << c.degrees << " degrees: the black pivot pixel stays undrawn";
   }
 }
+
+// Drawn straight onto the canvas, a turn gives exactly what the kept turned
+// picture gives when copied: over the face, across its edges, at turns that
+// are and are not multiples of 90 degrees, leaving black undrawn.
+TEST(Picture, TurnDrawnStraightMatchesTheKeptTurnedPicture) {
+  Picture card{7, 5, {}};
+  for (int32_t i = 0; i < card.width * card.height; ++i) card.pixels.push_back(i % 4 == 0 ? 0 : 0x010203u * uint32_t(i));
+  struct Case {
+    int32_t pivot_x, pivot_y, face_x, face_y;
+    double degrees;
+  } cases[] = {{3, 2, 8, 8, 0},  {3, 2, 8, 8, 37.5}, {0, 0, 8, 8, 90},  {6, 4, 8, 8, 181},  {3, 2, 0, 0, 300},
+               {3, 2, 15, 1, 45}, {3, 2, -3, 8, 10},  {3, 2, 8, 40, 5}, {3, 2, 8, 8, -725.25}};
+  for (const Case& c : cases) {
+    Canvas straight(16, 12), kept(16, 12);
+    for (size_t i = 0; i < straight.pixels.size(); ++i) straight.pixels[i] = kept.pixels[i] = 0x00ABCDu + uint32_t(i);
+    draw_turned_picture(straight, card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, c.degrees);
+    TurnedPicture turned = turn_picture(card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, c.degrees, 16, 12);
+    draw_picture(kept, turned.picture, turned.x, turned.y);
+    EXPECT_EQ(straight.pixels, kept.pixels) << c.degrees << " degrees about (" << c.pivot_x << ", " << c.pivot_y
+                                            << ") on (" << c.face_x << ", " << c.face_y << ")";
+  }
+}

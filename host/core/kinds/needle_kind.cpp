@@ -52,9 +52,16 @@ void draw(ElementHost& host, Canvas& canvas, ElementHeader* e, ElementState& sta
   auto* needle = reinterpret_cast<NeedleElement*>(e);
   double turn = needle_turn_degrees(e->position, needle->scale_table, needle->scale_count, state.shown);
   ElementState::Turn now{e->resource_id, e->offset.x, e->offset.y, e->position.x, e->position.y, turn};
+  const Picture& picture = host.picture(e->resource_id);
+  bool held = state.last_turn == now;
+  state.last_turn = now;
+  if (state.turn != now && !held) {
+    draw_turned_picture(canvas, picture, e->offset.x, e->offset.y, e->position.x, e->position.y, turn);
+    return;
+  }
   if (state.turn != now) {
-    turn_picture_into(state.turned, host.picture(e->resource_id), e->offset.x, e->offset.y, e->position.x,
-                      e->position.y, turn, canvas.width, canvas.height);
+    turn_picture_into(state.turned, picture, e->offset.x, e->offset.y, e->position.x, e->position.y, turn,
+                      canvas.width, canvas.height);
     state.turn = now;
   }
   draw_picture(canvas, state.turned.picture, state.turned.x, state.turned.y);
