@@ -52,11 +52,31 @@ TEST(Scenario, ReadsEveryCommand) {
   EXPECT_EQ(commands[17].verb, ScenarioVerb::unload);
 }
 
+namespace {
+
+// A scenario text and a part of the one line that must refuse it.
+struct RefusedText {
+  const char* text;
+  const char* message;
+};
+
+template <size_t N>
+void expect_each_refused(const RefusedText (&cases)[N]) {
+  for (const RefusedText& c : cases) {
+    try {
+      parse_scenario(c.text, ".");
+      ADD_FAILURE() << "\"" << c.text << "\": expected an error with \"" << c.message << "\", got none";
+    } catch (const HostError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << "expected \"" << c.message << "\", got \"" << e.what() << "\"";
+    }
+  }
+}
+
+}  // namespace
+
 TEST(Scenario, RejectsWhatItCannotRead) {
-  struct Case {
-    const char* text;
-    const char* message;
-  } cases[] = {
+  const RefusedText cases[] = {
       {"jump 1\n", "line 1: unknown command \"jump\""},
       {"\nset 0x2D\n", "line 2: set takes 2 numbers, got 1"},
       {"tick 1 2\n", "tick takes 0 to 1 numbers, got 2"},
@@ -73,24 +93,13 @@ TEST(Scenario, RejectsWhatItCannotRead) {
       {"kill 1 2\n", "kill takes 0 to 1 numbers, got 2"},
       {"unload now\n", "unload takes 0 numbers, got 1"},
   };
-  for (const Case& c : cases) {
-    try {
-      parse_scenario(c.text, ".");
-      ADD_FAILURE() << "\"" << c.text << "\": expected an error with \"" << c.message << "\", got none";
-    } catch (const HostError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-          << "expected \"" << c.message << "\", got \"" << e.what() << "\"";
-    }
-  }
+  expect_each_refused(cases);
 }
 
 // Each operand takes what its kind accepts and nothing else: no whole part
 // of a fraction, no clamping, no wrapping of a negative number.
 TEST(Scenario, RefusesOperandsOutsideWhatTheyAccept) {
-  struct Case {
-    const char* text;
-    const char* message;
-  } cases[] = {
+  const RefusedText cases[] = {
       {"expect-pixel 10.5 3 1 2 3\n", "line 1: expect-pixel X must be a whole number from 0 to 2147483647, got \"10.5\""},
       {"expect-pixel 10 -3 1 2 3\n", "expect-pixel Y must be a whole number from 0 to 2147483647, got \"-3\""},
       {"expect-pixel 10 3 256 2 3\n", "expect-pixel R must be a whole number from 0 to 255, got \"256\""},
@@ -113,15 +122,7 @@ TEST(Scenario, RefusesOperandsOutsideWhatTheyAccept) {
       {"tick 100001\n", "tick N must be a whole number from 1 to 100000, got \"100001\""},
       {"\n\ntick 2.5\n", "line 3: tick N must be a whole number from 1 to 100000, got \"2.5\""},
   };
-  for (const Case& c : cases) {
-    try {
-      parse_scenario(c.text, ".");
-      ADD_FAILURE() << "\"" << c.text << "\": expected an error with \"" << c.message << "\", got none";
-    } catch (const HostError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-          << "expected \"" << c.message << "\", got \"" << e.what() << "\"";
-    }
-  }
+  expect_each_refused(cases);
 }
 
 // The edges of each range are accepted, and read back exactly in their type.
