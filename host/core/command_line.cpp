@@ -25,6 +25,10 @@ constexpr OptionSpec render_options[] = {
     {"--scale", "N", OptionKind::whole, 1, 16, 1, false, "draw each face pixel N x N (1 to 16, default 1)"},
 };
 
+constexpr OptionSpec run_options[] = {
+    {"--module", "FILE", OptionKind::text, 0, 0, 0, false, "the module a `load` line without a path loads"},
+};
+
 constexpr OptionSpec bench_options[] = {
     {"--frames", "N", OptionKind::whole, 1, 100000000, 2000, false, "time N frames (1 to 100000000, default 2000)"},
     settings_option,
@@ -59,8 +63,10 @@ constexpr CommandSpec commands[] = {
     {CommandId::run, "run", "SCENARIO", "run a scenario file",
      "Runs a scenario file: one command per line, # comments, numbers decimal or\n"
      "0x hex, paths relative to the scenario file. A failed expectation prints\n"
-     "its line, expected and got; the run goes on and exits 1 at the end.\n",
-     {}},
+     "its line, expected and got; the run goes on and exits 1 at the end. Any\n"
+     "other fault (a module that does not load, a point outside the face, a\n"
+     "file that cannot be written) stops the run at its line, FILE:LINE: what.\n",
+     run_options},
     {CommandId::bench, "bench", "MODULE", "time frames against the pixel-copy floor",
      "Loads and installs MODULE, sets the variables, then times N frames\n"
      "(update, generate, draw) and, in the same run, the floor: copying every\n"

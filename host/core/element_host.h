@@ -26,6 +26,7 @@
 #include "mouse_list.h"
 #include "picture.h"
 #include "record_graph.h"
+#include "element_resources.h"
 #include "simulator_model.h"
 
 // Where install gets bitmaps from: the module's resources on Windows.
@@ -36,51 +37,7 @@ class BitmapSource {
   virtual Picture load(uint32_t resource_id) = 0;
 };
 
-// How a string element's text reaches the canvas: GDI on Windows.
-class TextPainter {
- public:
-  virtual ~TextPainter() = default;
-  virtual void paint(Canvas& canvas, const StringElement& string, const char* text) = 0;
-};
-
-// What a static's host_image points at: the image size lies 4 bytes in.
-struct HostImage {
-  uint32_t resource_id;
-  int32_t width;
-  int32_t height;
-};
-static_assert(offsetof(HostImage, width) == 4 && offsetof(HostImage, height) == 8);
-
-// A string's text buffer holds its char_count characters and the NUL, and
-// never fewer than 256 bytes; validation refuses a char_count above
-// kMostStringCharacters (record_graph.h).
-inline constexpr size_t kLeastTextBuffer = 256;
-inline size_t text_buffer_size(const StringElement& string) {
-  return std::max<size_t>(kLeastTextBuffer, size_t(string.char_count) + 1);
-}
-
-// What an installation keeps of one element between its update and its
-// draw; each kind uses its own fields (element_kinds.h).
-struct ElementState {
-  double shown = 0;                 // a needle's value shown, an icon's state
-  size_t text_size = 0;             // a string's text buffer, in bytes
-  double slide_x = 0, slide_y = 0;  // a slider's movement in pixels
-  // A needle's picture as last turned, kept while its turn and placing
-  // hold: turning costs several times a plain copy of the pixels.
-  struct Turn {
-    uint32_t resource_id;
-    int32_t pivot_x, pivot_y, face_x, face_y;
-    double degrees;
-    bool operator==(const Turn&) const = default;
-  };
-  std::optional<Turn> turn;
-  TurnedPicture turned;
-  // The turn drawn last frame: a needle whose turn changes every frame is
-  // drawn straight onto the canvas, and kept only once a turn holds.
-  std::optional<Turn> last_turn;
-};
-
-class ElementHost {
+class ElementHost : public ElementResources {
  public:
   ElementHost(const ModuleImage& image, const GaugeGraph& gauge, SimulatorModel& model, BitmapSource& bitmaps,
               TextPainter& text);
@@ -111,16 +68,13 @@ class ElementHost {
   const Canvas* frame() const { return frame_.get(); }
   const std::optional<MouseTree>& mouse_tree() const { return mouse_tree_; }
   const GaugeGraph& gauge() const { return gauge_; }
-  const Picture& picture(uint32_t resource_id) const;
+  const Picture& picture(uint32_t resource_id) const override;
 
-  // For the kinds' install and draw routines (element_kinds.h). The bitmap,
-  // loaded on its first use and kept; throws HostError when it is missing
-  // or broken.
-  const Picture& load(uint32_t resource_id);
-  // Host storage that lives until the next install.
-  HostImage* keep_host_image(const HostImage& image);
-  char* keep_text_buffer(size_t bytes);
-  TextPainter& text_painter() { return text_; }
+  // ElementResources, for the kinds' routines (element_kinds.h).
+  const Picture& load(uint32_t resource_id) override;
+  HostImage* keep_host_image(const HostImage& image) override;
+  char* keep_text_buffer(size_t bytes) override;
+  TextPainter& text_painter() override { return text_; }
 
  private:
   void require_root(ElementHeader* root, const char* service) const;

@@ -1,6 +1,6 @@
 #include "element_kinds.h"
 
-#include "element_host.h"
+#include "element_resources.h"
 #include "kinds/kind_entries.h"
 
 namespace {
@@ -35,7 +35,7 @@ ElementVariables element_variables(ElementHeader* element) {
   return variables;
 }
 
-DrawnBox bitmap_at_position(const ElementHost& host, const ElementHeader* element) {
+DrawnBox bitmap_at_position(const ElementResources& host, const ElementHeader* element) {
   const Picture& p = host.picture(element->resource_id);
   return {&p, element->position.x, element->position.y, p.width, p.height};
 }

@@ -11,7 +11,7 @@
 
 #include "element_records.h"
 
-class ElementHost;
+class ElementResources;
 class ModuleImage;
 struct Canvas;
 struct Picture;
@@ -49,18 +49,18 @@ struct ElementKind {
   void (*describe)(const ElementHeader* element, int depth, RecordLines& lines);
   // install: loads what the element draws and points the record at the
   // host's storage for this installation.
-  void (*install)(ElementHost& host, ElementHeader* element, ElementState& state);
+  void (*install)(ElementResources& host, ElementHeader* element, ElementState& state);
   // update, after the element's variables are refreshed from the model:
   // calls the element's callback and keeps what it shows.
   void (*update)(ElementHeader* element, ElementState& state);
   // plot: draws what update kept onto the frame.
-  void (*draw)(ElementHost& host, Canvas& canvas, ElementHeader* element, ElementState& state);
+  void (*draw)(ElementResources& host, Canvas& canvas, ElementHeader* element, ElementState& state);
   // The scale table through which the element shows a variable; null for
   // a kind that has none.
   ElementScale (*scale)(const ElementHeader* element);
   // What the element covers on the frame as it stands in its record, before
   // any value moves or turns it: what bench copies for its floor.
-  DrawnBox (*drawn_box)(const ElementHost& host, const ElementHeader* element);
+  DrawnBox (*drawn_box)(const ElementResources& host, const ElementHeader* element);
 };
 
 // The kind's entry, or null for a kind that is none of the five.

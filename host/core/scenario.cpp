@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -44,6 +45,8 @@ struct VerbShape {
   size_t least;      // numbers that must be given; the rest may be left off
   Operand numbers[kMostOperands];
   const char* meaning;
+  const char* text = nullptr;  // the name of a quoted-text operand after the numbers, or null
+  bool path_optional = false;  // a bare word takes the module run's --module names
 };
 
 constexpr Operand kX{"X", &kFacePoint}, kY{"Y", &kFacePoint};
@@ -51,7 +54,8 @@ constexpr Operand kR{"R", &kChannel}, kG{"G", &kChannel}, kB{"B", &kChannel}, kT
 constexpr Operand kVar{"VAR", &kVariable}, kVarValue{"VALUE", &kValue};
 
 constexpr VerbShape shapes[] = {
-    {"load", ScenarioVerb::load, "PATH", 0, {}, "load this module (the last unloaded), install 1"},
+    {"load", ScenarioVerb::load, "[PATH]", 0, {}, "load this module (run's --module FILE without one), install 1",
+     nullptr, true},
     {"install", ScenarioVerb::install, nullptr, 1, {{"N", &kInstallation}},
      "install installation N (1 to 16) as well"},
     {"use", ScenarioVerb::use, nullptr, 1, {{"N", &kInstallation}}, "tick, click and expect on installation N"},
@@ -72,6 +76,8 @@ constexpr VerbShape shapes[] = {
     {"expect-cursor", ScenarioVerb::expect_cursor, nullptr, 3, {kX, kY, {"N", &kCursor}},
      "the cursor number at a face pixel"},
     {"expect-help", ScenarioVerb::expect_help, nullptr, 3, {kX, kY, {"ID", &kId}}, "the help id at a face pixel"},
+    {"expect-text", ScenarioVerb::expect_text, nullptr, 2, {kX, kY},
+     "the string whose box holds the point shows exactly TEXT", "\"TEXT\""},
 };
 
 size_t operand_count(const VerbShape& shape) {
@@ -87,6 +93,7 @@ std::string operand_names(const VerbShape& shape) {
     if (!text.empty()) text += ' ';
     text += i < shape.least ? std::string(shape.numbers[i].name) : std::string("[") + shape.numbers[i].name + "]";
   }
+  if (shape.text) text += std::string(text.empty() ? "" : " ") + shape.text;
   return text;
 }
 
@@ -104,6 +111,36 @@ void check_operand(const Operand& operand, double value, const std::string& word
   throw HostError(what + " " + operand.name + " must be " + (k.whole ? "a whole number" : "a number") + " from " +
                   bound_text(k.low, k.hex) + " to " + bound_text(k.high, k.hex) + ", got \"" + word + "\"");
 }
+
+// A line's words, up to a `#` outside a quoted text. A quoted text is one
+// word that keeps its opening quote, so that it is told from a bare word;
+// the closing quote ends it. Throws HostError for a text left open.
+std::vector<std::string> words_of(const std::string& line, const std::string& where) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    char ch = line[i];
+    if (ch == '#') break;
+    if (std::isspace(static_cast<unsigned char>(ch))) {
+      ++i;
+    } else if (ch == '"') {
+      size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) throw HostError(where + ": a quoted text has no closing quote");
+      words.push_back(line.substr(i, close - i));
+      i = close + 1;
+    } else {
+      size_t end = i;
+      while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])) && line[end] != '#' &&
+             line[end] != '"')
+        ++end;
+      words.push_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
+  return words;
+}
+
+bool is_quoted(const std::string& word) { return !word.empty() && word[0] == '"'; }
 
 std::string resolve(const std::string& path, const std::string& base) {
   bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'));
@@ -148,22 +185,27 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
-    if (w.empty()) continue;
     const std::string where = "line " + std::to_string(number);
+    std::vector<std::string> w = words_of(line, where);
+    if (w.empty()) continue;
     const VerbShape* shape = nullptr;
     for (const VerbShape& s : shapes)
       if (w[0] == s.word) shape = &s;
     if (!shape) throw HostError(where + ": unknown command \"" + w[0] + "\"");
-    ScenarioCommand command{shape->verb, number, {}, {}};
+    ScenarioCommand command{shape->verb, number, {}, {}, {}};
+    if (shape->text) {
+      if (w.size() < 2 || !is_quoted(w.back())) throw HostError(where + ": " + w[0] + " ends with a quoted text");
+      command.text = w.back().substr(1);
+      w.pop_back();
+    }
+    for (size_t i = 1; i < w.size(); ++i)
+      if (is_quoted(w[i])) throw HostError(where + ": " + w[0] + " takes no quoted text");
     size_t first_number = 1;
     if (shape->path) {
-      if (w.size() != 2) throw HostError(where + ": " + w[0] + " takes one path");
-      command.path = resolve(w[1], base_directory);
-      first_number = 2;
+      bool bare = w.size() == 1 && shape->path_optional;
+      if (w.size() != 2 && !bare) throw HostError(where + ": " + w[0] + " takes one path");
+      if (!bare) command.path = resolve(w[1], base_directory);
+      first_number = bare ? 1 : 2;
     }
     size_t count = w.size() - first_number, most = operand_count(*shape);
     if (count < shape->least || count > most)

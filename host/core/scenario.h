@@ -1,6 +1,7 @@
 // The scenario language of `gaugehost run`: one command per line, `#` starts
-// a comment, numbers in decimal (with a fraction where a value may have one)
-// or 0x hex, paths relative to the scenario file. The verbs, their operands
+// a comment (outside a quoted text), numbers in decimal (with a fraction
+// where a value may have one) or 0x hex, paths relative to the scenario
+// file, a text in double quotes (any characters but the quote). The verbs, their operands
 // and what they do are the table in scenario.cpp; `gaugehost run --help`
 // prints it.
 //
@@ -15,7 +16,7 @@
 
 enum class ScenarioVerb {
   load, install, use, kill, unload, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
-  expect_cursor, expect_help,
+  expect_cursor, expect_help, expect_text,
 };
 
 // Installations a scenario may hold of one module at once, numbered from 1.
@@ -24,7 +25,8 @@ inline constexpr int kMostInstallations = 16;
 struct ScenarioCommand {
   ScenarioVerb verb;
   int line;                     // 1-based line in the file
-  std::string path;             // load and render, already resolved
+  std::string path;             // load and render, already resolved; empty for a bare load
+  std::string text;             // expect-text's quoted text, without the quotes
   std::vector<double> numbers;  // the numeric operands in order
 
   // Operand i, of a kind the parser holds to whole numbers that the type

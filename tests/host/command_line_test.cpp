@@ -140,7 +140,7 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
     for (const OptionSpec& o : c.options) EXPECT_NE(help.find(o.meaning), std::string::npos) << c.name << " " << o.name;
   }
   std::string run_help = command_help(*find_command("run"));
-  for (const char* verb : {"  load PATH", "  expect-pixel X Y R G B [TOL]", "  expect-help X Y ID"})
+  for (const char* verb : {"  load [PATH]", "  expect-pixel X Y R G B [TOL]", "  expect-help X Y ID", "  expect-text X Y \"TEXT\""})
     EXPECT_NE(run_help.find(verb), std::string::npos) << "run --help lacks \"" << verb << "\":\n" << run_help;
 }
 

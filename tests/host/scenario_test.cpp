@@ -82,7 +82,12 @@ TEST(Scenario, RejectsWhatItCannotRead) {
       {"tick 1 2\n", "tick takes 0 to 1 numbers, got 2"},
       {"click ten 2\n", "\"ten\" is not a number"},
       {"click 0xZZ 2\n", "\"0xZZ\" is not a number"},
-      {"load\n", "load takes one path"},
+      {"load a.gau b.gau\n", "load takes one path"},
+      {"render\n", "render takes one path"},
+      {"expect-text 1 2\n", "line 1: expect-text ends with a quoted text"},
+      {"expect-text 1 \"a\"\n", "expect-text takes 2 numbers, got 1"},
+      {"expect-text 1 2 \"open\n", "line 1: a quoted text has no closing quote"},
+      {"set 0x2D \"5\"\n", "line 1: set takes no quoted text"},
       {"expect-pixel 1 2 3 4\n", "takes 5 to 6 numbers"},
       {"set 1 1e999\n", "is not a number"},
       {"install\n", "install takes 1 numbers, got 0"},
@@ -155,4 +160,20 @@ TEST(Scenario, AcceptsTheEdgesOfEachOperandsRange) {
   EXPECT_EQ(commands[5].numbers[1], -1e300) << "a value is any finite number";
   EXPECT_THROW(commands[1].u32(2), std::logic_error) << "a negative cursor is no u32";
   EXPECT_THROW(commands[5].s32(1), std::logic_error) << "a value is no s32";
+}
+
+// A quoted text is one operand, spaces and `#` included; a bare `load`
+// leaves the module to run's --module.
+TEST(Scenario, ReadsQuotedTextAndABareLoad) {
+  auto commands = parse_scenario("expect-text 3 4 \"N 12 # not a comment\"  # a comment\n"
+                                 "expect-text 0 0 \"\"\n"
+                                 "load\n",
+                                 "base");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].verb, ScenarioVerb::expect_text);
+  EXPECT_EQ(commands[0].numbers, (std::vector<double>{3, 4}));
+  EXPECT_EQ(commands[0].text, "N 12 # not a comment");
+  EXPECT_EQ(commands[1].text, "");
+  EXPECT_EQ(commands[2].verb, ScenarioVerb::load);
+  EXPECT_EQ(commands[2].path, "");
 }

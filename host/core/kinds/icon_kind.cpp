@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "abi_guard.h"
-#include "element_host.h"
+#include "element_resources.h"
+#include "simulator_model.h"
 #include "kind_entries.h"
 #include "record_printer.h"
 
@@ -28,7 +29,7 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
 }
 
 // Every state's bitmap, all of one size.
-void install(ElementHost& host, ElementHeader* e, ElementState&) {
+void install(ElementResources& host, ElementHeader* e, ElementState&) {
   auto* icon = reinterpret_cast<IconElement*>(e);
   const Picture& first = host.load(e->resource_id);
   for (uint32_t s = 1; s < icon->state_count; ++s) {
@@ -53,7 +54,7 @@ uint32_t icon_state(double value, uint32_t state_count) {
   return whole >= state_count - 1 ? state_count - 1 : static_cast<uint32_t>(whole);
 }
 
-void draw(ElementHost& host, Canvas& canvas, ElementHeader* e, ElementState& state) {
+void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState& state) {
   auto* icon = reinterpret_cast<IconElement*>(e);
   uint32_t s = icon_state(state.shown, icon->state_count);
   draw_picture(canvas, host.picture(e->resource_id + kStateResourceStep * s), e->position.x, e->position.y);

@@ -11,4 +11,4 @@ extern const ElementKind icon_kind;
 
 // The drawn box of a kind that draws its bitmap (state 0's, for an icon) at
 // `position`, as it stands in the record.
-DrawnBox bitmap_at_position(const ElementHost& host, const ElementHeader* element);
+DrawnBox bitmap_at_position(const ElementResources& host, const ElementHeader* element);

@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "abi_guard.h"
-#include "element_host.h"
+#include "element_resources.h"
+#include "simulator_model.h"
 #include "kind_entries.h"
 #include "needle_direction.h"
 #include "record_printer.h"
@@ -40,7 +41,7 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
   }
 }
 
-void install(ElementHost& host, ElementHeader* e, ElementState&) { host.load(e->resource_id); }
+void install(ElementResources& host, ElementHeader* e, ElementState&) { host.load(e->resource_id); }
 
 void update(ElementHeader* e, ElementState& state) {
   auto* needle = reinterpret_cast<NeedleElement*>(e);
@@ -48,7 +49,7 @@ void update(ElementHeader* e, ElementState& state) {
   state.shown = needle->callback ? abi_call((element_label(e) + " callback").c_str(), needle->callback, value) : value;
 }
 
-void draw(ElementHost& host, Canvas& canvas, ElementHeader* e, ElementState& state) {
+void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState& state) {
   auto* needle = reinterpret_cast<NeedleElement*>(e);
   double turn = needle_turn_degrees(e->position, needle->scale_table, needle->scale_count, state.shown);
   ElementState::Turn now{e->resource_id, e->offset.x, e->offset.y, e->position.x, e->position.y, turn};
@@ -73,7 +74,7 @@ ElementScale scale(const ElementHeader* e) {
 }
 
 // The bitmap unturned, its pivot on `position`.
-DrawnBox drawn_box(const ElementHost& host, const ElementHeader* e) {
+DrawnBox drawn_box(const ElementResources& host, const ElementHeader* e) {
   const Picture& p = host.picture(e->resource_id);
   return {&p, e->position.x - e->offset.x, e->position.y - e->offset.y, p.width, p.height};
 }

@@ -3,7 +3,8 @@
 // pixel.
 #include <cmath>
 
-#include "element_host.h"
+#include "element_resources.h"
+#include "simulator_model.h"
 #include "kind_entries.h"
 #include "record_printer.h"
 
@@ -27,7 +28,7 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
   line(depth, "y_axis " + variable_text(s->y_axis.variable) + ", scale " + std::to_string(s->y_axis.scale));
 }
 
-void install(ElementHost& host, ElementHeader* e, ElementState&) { host.load(e->resource_id); }
+void install(ElementResources& host, ElementHeader* e, ElementState&) { host.load(e->resource_id); }
 
 double movement(const SliderAxis& axis) {
   if (axis.variable.variable_id == 0) return 0.0;
@@ -41,7 +42,7 @@ void update(ElementHeader* e, ElementState& state) {
   state.slide_y = movement(slider->y_axis);
 }
 
-void draw(ElementHost& host, Canvas& canvas, ElementHeader* e, ElementState& state) {
+void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState& state) {
   draw_picture(canvas, host.picture(e->resource_id), e->position.x + static_cast<int32_t>(std::lround(state.slide_x)),
                e->position.y + static_cast<int32_t>(std::lround(state.slide_y)));
 }

@@ -1,7 +1,7 @@
 // A static element: its bitmap at its position. Install points host_image
 // at a HostImage with the bitmap's size, which the gauge reads (the root's
 // is where install_mouse_list is given the face size).
-#include "element_host.h"
+#include "element_resources.h"
 #include "kind_entries.h"
 #include "record_printer.h"
 
@@ -13,14 +13,14 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
   line(depth, "host_image " + address_text(reinterpret_cast<const StaticElement*>(e)->host_image));
 }
 
-void install(ElementHost& host, ElementHeader* e, ElementState&) {
+void install(ElementResources& host, ElementHeader* e, ElementState&) {
   const Picture& p = host.load(e->resource_id);
   reinterpret_cast<StaticElement*>(e)->host_image = host.keep_host_image({e->resource_id, p.width, p.height});
 }
 
 void update(ElementHeader*, ElementState&) {}
 
-void draw(ElementHost& host, Canvas& canvas, ElementHeader* e, ElementState&) {
+void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState&) {
   draw_picture(canvas, host.picture(e->resource_id), e->position.x, e->position.y);
 }
 

@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "abi_guard.h"
-#include "element_host.h"
+#include "element_resources.h"
+#include "simulator_model.h"
 #include "kind_entries.h"
 #include "record_printer.h"
 
@@ -40,7 +41,7 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
                   std::to_string(s->char_count));
 }
 
-void install(ElementHost& host, ElementHeader* e, ElementState& state) {
+void install(ElementResources& host, ElementHeader* e, ElementState& state) {
   auto* string = reinterpret_cast<StringElement*>(e);
   state.text_size = text_buffer_size(*string);
   string->text_buffer = host.keep_text_buffer(state.text_size);
@@ -55,13 +56,13 @@ void update(ElementHeader* e, ElementState& state) {
   buffer[state.text_size - 1] = 0;
 }
 
-void draw(ElementHost& host, Canvas& canvas, ElementHeader* e, ElementState&) {
+void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState&) {
   auto* string = reinterpret_cast<StringElement*>(e);
   host.text_painter().paint(canvas, *string, string->text_buffer ? string->text_buffer : "");
 }
 
 // The text box, filled with one colour.
-DrawnBox drawn_box(const ElementHost&, const ElementHeader* e) {
+DrawnBox drawn_box(const ElementResources&, const ElementHeader* e) {
   auto* s = reinterpret_cast<const StringElement*>(e);
   return {nullptr, e->position.x, e->position.y, s->width, s->height};
 }

@@ -1,29 +1,34 @@
 // A module loaded through the system loader, as the simulator loads it:
-// its image range and sections from the PE headers, and its two exports.
+// its image range and sections from the PE headers, its two exports and its
+// bitmap resources. gaugehost's ModuleFile (module_port.h).
 #pragma once
 #include <windows.h>
 
 #include <string>
 
 #include "module_image.h"
+#include "module_port.h"
+#include "resource_bitmaps.h"
 
 // Whether a handle is that of a module a LoadedModule holds now.
 bool is_loaded_gauge_module(HMODULE handle);
 
-class LoadedModule {
+class LoadedModule : public ModuleFile {
  public:
   // Throws HostError when the file is missing, not a 32-bit Windows module,
   // or lacks either export.
   explicit LoadedModule(const std::string& path);
-  ~LoadedModule();
+  ~LoadedModule() override;
   LoadedModule(const LoadedModule&) = delete;
   LoadedModule& operator=(const LoadedModule&) = delete;
 
   HMODULE handle() const { return handle_; }
-  const ModuleImage& image() const { return image_; }
-  void* linkage() const { return linkage_; }
-  void* import_table() const { return import_table_; }
-  const std::string& path() const { return path_; }
+  const ModuleImage& image() const override { return image_; }
+  void* linkage() const override { return linkage_; }
+  void* import_table() const override { return import_table_; }
+  const std::string& path() const override { return path_; }
+  ResourceBitmaps& bitmaps() override { return bitmaps_; }
+  const ResourceBitmaps& resource_bitmaps() const { return bitmaps_; }
 
  private:
   std::string path_;
@@ -31,4 +36,5 @@ class LoadedModule {
   ModuleImage image_;
   void* linkage_;
   void* import_table_;
+  ResourceBitmaps bitmaps_;
 };

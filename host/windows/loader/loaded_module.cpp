@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "module_file_check.h"
+
 namespace {
 
 std::vector<HMODULE>& loaded_handles() {
@@ -11,16 +13,21 @@ std::vector<HMODULE>& loaded_handles() {
   return handles;
 }
 
+// The path made whole, of any length: the first call says how many bytes
+// the second needs (the path may change in between, so it asks again).
 std::string full_path(const std::string& path) {
-  char buffer[MAX_PATH * 2];
-  DWORD n = GetFullPathNameA(path.c_str(), sizeof buffer, buffer, nullptr);
-  return n > 0 && n < sizeof buffer ? std::string(buffer, n) : path;
+  std::string buffer(MAX_PATH, '\0');
+  for (int tries = 0; tries < 4; ++tries) {
+    DWORD n = GetFullPathNameA(path.c_str(), static_cast<DWORD>(buffer.size()), buffer.data(), nullptr);
+    if (n == 0) return path;
+    if (n < buffer.size()) return buffer.substr(0, n);
+    buffer.assign(n, '\0');  // n counts the NUL when the buffer was too small
+  }
+  return path;
 }
 
 HMODULE load(const std::string& path) {
-  DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) throw HostError(path + ": no such file");
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw HostError(path + ": is a directory, not a module");
+  check_module_file(path);
   HMODULE handle = LoadLibraryA(path.c_str());
   if (handle) return handle;
   DWORD error = GetLastError();
@@ -92,7 +99,12 @@ void* export_of(HMODULE handle, const ModuleImage& image, const char* name, cons
 }  // namespace
 
 LoadedModule::LoadedModule(const std::string& path)
-    : path_(full_path(path)), handle_(load(path_)), image_(0, 0, {}), linkage_(nullptr), import_table_(nullptr) {
+    : path_(full_path(path)),
+      handle_(load(path_)),
+      image_(0, 0, {}),
+      linkage_(nullptr),
+      import_table_(nullptr),
+      bitmaps_(handle_, image_) {
   try {
     image_ = image_of(handle_, path_);
     linkage_ = export_of(handle_, image_, "Linkage", path_);

@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "gauge_lifecycle.h"
+#include "loaded_module.h"
 #include "record_printer.h"
 
 namespace {
@@ -53,14 +54,15 @@ int inspect_command(const CommandLine& command_line) {
   SimulatorModel model;
   GaugeSession session(command_line.operand(), model);
   const ModuleGraph& graph = session.graph();
-  std::printf("module %s\n", session.module().module().path().c_str());
-  line(1, "image " + hex(session.module().module().image().base()) + ", " + std::to_string(session.module().module().image().size()) +
-              " bytes");
+  // gaugehost's port loads with the system loader (system_module_port.cpp).
+  const auto& module = static_cast<const LoadedModule&>(session.module().file());
+  std::printf("module %s\n", module.path().c_str());
+  line(1, "image " + hex(module.image().base()) + ", " + std::to_string(module.image().size()) + " bytes");
   line(1, "Linkage " + address(graph.linkage) + ": identifier " + hex(graph.linkage->identifier) + ", module_init " +
               address(reinterpret_cast<void*>(graph.linkage->module_init)) + ", module_deinit " +
               address(reinterpret_cast<void*>(graph.linkage->module_deinit)) + ", " +
               std::to_string(graph.gauges.size()) + " gauge(s)");
-  line(1, "ImportTable " + address(session.module().module().import_table()) + ": panel services entry id " +
+  line(1, "ImportTable " + address(module.import_table()) + ": panel services entry id " +
               hex(graph.services_entry->id));
   for (const GaugeGraph& gauge : graph.gauges) {
     const GaugeHeader* h = gauge.header;
@@ -70,7 +72,7 @@ int inspect_command(const CommandLine& command_line) {
   }
   std::fputs(describe_mouse_tree(*session.host().mouse_tree(), 1).c_str(), stdout);
   line(1, "bitmap resources:");
-  for (const auto& entry : session.module().bitmaps().list()) {
+  for (const auto& entry : module.resource_bitmaps().list()) {
     std::string text = hex(entry.resource_id) + ": " + std::to_string(entry.size) + " bytes";
     try {
       Picture p = session.module().bitmaps().load(entry.resource_id);
@@ -81,6 +83,6 @@ int inspect_command(const CommandLine& command_line) {
     line(2, text);
   }
   line(1, "version resource:");
-  print_version(session.module().module().path());
+  print_version(module.path());
   return 0;
 }

@@ -1,8 +1,9 @@
 // The one driver of a gauge's lifecycle, in two pieces:
 //
-//   GaugeModule        a module loaded through the system loader, its record
-//                      graph validated whole, its bitmaps and text painter,
-//                      its ImportTable bound to the panel services;
+//   GaugeModule        a module loaded through a module port (module_port.h),
+//                      its record graph validated whole, its bitmaps and
+//                      text painter, its ImportTable bound to the panel
+//                      services;
 //                      module_init on open, module_deinit and unloading on
 //                      close (and on demand, for soak's cycles)
 //   GaugeInstallation  one installation of the module's gauge, with its own
@@ -24,14 +25,18 @@
 #include <string>
 
 #include "element_host.h"
-#include "gdi_text_painter.h"
-#include "loaded_module.h"
-#include "resource_bitmaps.h"
+#include "module_port.h"
+
+// The port of the system the program runs on (the system loader, for
+// gaugehost), defined by the program; the constructors without a port use
+// it. Tests name their port.
+ModulePort& system_module_port();
 
 class GaugeModule {
  public:
   // Loads, validates and binds, then calls module_init.
-  GaugeModule(const std::string& path, SimulatorModel& model);
+  GaugeModule(ModulePort& port, const std::string& path, SimulatorModel& model);
+  GaugeModule(const std::string& path, SimulatorModel& model) : GaugeModule(system_module_port(), path, model) {}
   // module_deinit, unless it was the last call; then unloading.
   ~GaugeModule();
   GaugeModule(const GaugeModule&) = delete;
@@ -42,9 +47,9 @@ class GaugeModule {
 
   const ModuleGraph& graph() const { return graph_; }
   const GaugeGraph& gauge() const { return graph_.gauges[0]; }
-  const LoadedModule& module() const { return module_; }
-  ResourceBitmaps& bitmaps() { return bitmaps_; }
-  const GdiTextPainter& text_painter() const { return text_; }
+  const ModuleFile& file() const { return *file_; }
+  BitmapSource& bitmaps() { return file_->bitmaps(); }
+  const TextPainter& text_painter() const { return *text_; }
   SimulatorModel& model() { return model_; }
   // Guarded calls into the module so far.
   long calls() const { return calls_; }
@@ -61,10 +66,9 @@ class GaugeModule {
   };
   static Labels labels_for(const std::string& gauge);
 
-  LoadedModule module_;
+  std::unique_ptr<ModuleFile> file_;
   ModuleGraph graph_;
-  ResourceBitmaps bitmaps_;
-  GdiTextPainter text_;
+  std::unique_ptr<TextPainter> text_;
   SimulatorModel& model_;
   Labels labels_;
   bool initialized_ = false;
@@ -104,9 +108,11 @@ class GaugeInstallation {
 class GaugeSession {
  public:
   // Loads the module and installs its gauge once.
-  GaugeSession(const std::string& path, SimulatorModel& model) : module_(path, model), installation_(module_) {
+  GaugeSession(ModulePort& port, const std::string& path, SimulatorModel& model)
+      : module_(port, path, model), installation_(module_) {
     installation_.install();
   }
+  GaugeSession(const std::string& path, SimulatorModel& model) : GaugeSession(system_module_port(), path, model) {}
 
   void tick() { installation_.tick(); }
   ElementHost& host() { return installation_.host(); }

@@ -14,10 +14,10 @@ GaugeModule::Labels GaugeModule::labels_for(const std::string& gauge) {
           gauge + "gauge_generate", gauge + "gauge_draw", gauge + "gauge_kill"};
 }
 
-GaugeModule::GaugeModule(const std::string& path, SimulatorModel& model)
-    : module_(path),
-      graph_(validate_module(module_.image(), module_.linkage(), module_.import_table())),
-      bitmaps_(module_.handle(), module_.image()),
+GaugeModule::GaugeModule(ModulePort& port, const std::string& path, SimulatorModel& model)
+    : file_(port.load(path)),
+      graph_(validate_module(file_->image(), file_->linkage(), file_->import_table())),
+      text_(port.text_painter()),
       model_(model),
       labels_(labels_for("GaugeHeader \"" + graph_.gauges[0].name + "\" ")) {
   bind_event_model(&model_);
@@ -42,7 +42,7 @@ void GaugeModule::module_deinit() {
 
 GaugeInstallation::GaugeInstallation(GaugeModule& module)
     : module_(module),
-      host_(module.module_.image(), module.gauge(), module.model_, module.bitmaps_, module.text_) {}
+      host_(module.file_->image(), module.gauge(), module.model_, module.file_->bitmaps(), *module.text_) {}
 
 GaugeInstallation::~GaugeInstallation() {
   if (!installed()) return;

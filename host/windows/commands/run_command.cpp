@@ -1,11 +1,12 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "gauge_lifecycle.h"
 #include "scenario_player.h"
 
 int run_command(const CommandLine& line) {
   const std::string& file = line.operand();
-  if (int failures = play_scenario(file)) {
+  if (int failures = play_scenario(system_module_port(), file, line.text("--module"))) {
     std::fprintf(stderr, "%s: %d expectation(s) failed\n", file.c_str(), failures);
     return 1;
   }

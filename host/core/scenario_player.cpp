@@ -27,20 +27,36 @@ std::string number_text(double v) {
   return s.str();
 }
 
+// A stop that names its line already.
+struct LineError : HostError {
+  using HostError::HostError;
+};
+
 class ScenarioRun {
  public:
-  explicit ScenarioRun(std::string file) : file_(std::move(file)) {}
+  ScenarioRun(ModulePort& port, std::string file, std::string module)
+      : port_(port), file_(std::move(file)), module_option_(std::move(module)) {}
 
-  // Returns the number of failed expectations.
+  // Returns the number of failed expectations. Any fault of a command (a
+  // module that does not load, a file that cannot be written, a gauge that
+  // breaks the host's rules) stops the run at its line.
   int run(const std::vector<ScenarioCommand>& commands) {
-    for (const ScenarioCommand& c : commands) step(c);
+    for (const ScenarioCommand& c : commands) {
+      try {
+        step(c);
+      } catch (const LineError&) {
+        throw;
+      } catch (const HostError& e) {
+        stop(c, e.what());
+      }
+    }
     unload();
     return failures_;
   }
 
  private:
   [[noreturn]] void stop(const ScenarioCommand& c, const std::string& why) const {
-    throw HostError(file_ + ":" + std::to_string(c.line) + ": " + why);
+    throw LineError(file_ + ":" + std::to_string(c.line) + ": " + why);
   }
 
   void fail(const ScenarioCommand& c, const std::string& expected, const std::string& got) {
@@ -75,6 +91,31 @@ class ScenarioRun {
     return *i.host().frame();
   }
 
+  // A face point of click, expect-cursor and expect-help: within the root
+  // bitmap, x in 0 to width - 1 and y in 0 to height - 1.
+  void require_on_face(const ScenarioCommand& c, GaugeInstallation& i, int32_t x, int32_t y) {
+    const Picture& face = i.host().picture(i.host().gauge().root()->header.resource_id);
+    if (x < face.width && y < face.height) return;  // the parser holds both to 0 and more
+    stop(c, "point (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+                std::to_string(face.width) + " x " + std::to_string(face.height) + " face");
+  }
+
+  // The text of the string element whose box holds the point, the last
+  // drawn of several; stops the run when no string's box holds it.
+  std::string text_at(const ScenarioCommand& c, GaugeInstallation& i, int32_t x, int32_t y) {
+    const StringElement* found = nullptr;
+    for (const ElementNode& node : i.host().gauge().elements) {
+      if (node.element->kind != kStringElement) continue;
+      const auto* s = reinterpret_cast<const StringElement*>(node.element);
+      const FacePoint& at = s->header.position;
+      if (x >= at.x && y >= at.y && int64_t(x) < int64_t(at.x) + s->width && int64_t(y) < int64_t(at.y) + s->height)
+        found = s;
+    }
+    if (!found)
+      stop(c, "no string element's box holds the point (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    return found->text_buffer ? found->text_buffer : "";
+  }
+
   void unload() {
     for (auto& i : installations_) i.reset();
     module_.reset();
@@ -84,11 +125,14 @@ class ScenarioRun {
   void step(const ScenarioCommand& c) {
     const auto& n = c.numbers;
     switch (c.verb) {
-      case ScenarioVerb::load:
+      case ScenarioVerb::load: {
+        if (c.path.empty() && module_option_.empty())
+          stop(c, "load names no module, and run was given no --module FILE");
         unload();
-        module_ = std::make_unique<GaugeModule>(c.path, model_);
+        module_ = std::make_unique<GaugeModule>(port_, c.path.empty() ? module_option_ : c.path, model_);
         installation(c, 1).install();
         break;
+      }
       case ScenarioVerb::install: {
         GaugeInstallation& i = installation(c, c.s32(0));
         if (i.installed()) stop(c, "installation " + std::to_string(current_) + " is installed already");
@@ -116,9 +160,12 @@ class ScenarioRun {
       case ScenarioVerb::tick:
         current(c).tick(n.empty() ? 1 : c.s32(0));
         break;
-      case ScenarioVerb::click:
-        current(c).host().click(c.s32(0), c.s32(1));
+      case ScenarioVerb::click: {
+        GaugeInstallation& i = current(c);
+        require_on_face(c, i, c.s32(0), c.s32(1));
+        i.host().click(c.s32(0), c.s32(1));
         break;
+      }
       case ScenarioVerb::expect_event: {
         const auto& events = model_.events();
         std::string expected = "event " + hex(c.u32(0)) + " with value " + std::to_string(c.u32(1));
@@ -149,9 +196,8 @@ class ScenarioRun {
         const Canvas& f = frame(c);
         int32_t x = c.s32(0), y = c.s32(1);
         if (x < 0 || y < 0 || x >= f.width || y >= f.height)
-          throw HostError(file_ + ":" + std::to_string(c.line) + ": pixel (" + std::to_string(x) + ", " +
-                          std::to_string(y) + ") lies outside the " + std::to_string(f.width) + " x " +
-                          std::to_string(f.height) + " face");
+          stop(c, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+                      std::to_string(f.width) + " x " + std::to_string(f.height) + " face");
         uint32_t got = f.at(x, y);
         double tolerance = n.size() > 5 ? n[5] : 0;
         bool close_enough = std::fabs(double(got >> 16 & 0xFF) - n[2]) <= tolerance &&
@@ -168,19 +214,34 @@ class ScenarioRun {
         write_png(frame(c), c.path, 1);
         break;
       case ScenarioVerb::expect_cursor: {
-        int32_t got = current(c).host().pointer_at(c.s32(0), c.s32(1)).cursor;
+        GaugeInstallation& i = current(c);
+        require_on_face(c, i, c.s32(0), c.s32(1));
+        int32_t got = i.host().pointer_at(c.s32(0), c.s32(1)).cursor;
         if (got != c.s32(2)) fail(c, "cursor " + std::to_string(c.s32(2)), "cursor " + std::to_string(got));
         break;
       }
       case ScenarioVerb::expect_help: {
-        uint32_t got = current(c).host().pointer_at(c.s32(0), c.s32(1)).help_id;
+        GaugeInstallation& i = current(c);
+        require_on_face(c, i, c.s32(0), c.s32(1));
+        uint32_t got = i.host().pointer_at(c.s32(0), c.s32(1)).help_id;
         if (got != c.u32(2)) fail(c, "help id " + hex(c.u32(2)), "help id " + hex(got));
+        break;
+      }
+      case ScenarioVerb::expect_text: {
+        frame(c);  // the text as the last tick left it
+        int32_t x = c.s32(0), y = c.s32(1);
+        std::string got = text_at(c, current(c), x, y);
+        if (got != c.text)
+          fail(c, "text \"" + c.text + "\" at (" + std::to_string(x) + ", " + std::to_string(y) + ")",
+               "\"" + got + "\"");
         break;
       }
     }
   }
 
+  ModulePort& port_;
   std::string file_;
+  std::string module_option_;
   SimulatorModel model_;
   std::unique_ptr<GaugeModule> module_;
   std::unique_ptr<GaugeInstallation> installations_[kMostInstallations];
@@ -191,7 +252,7 @@ class ScenarioRun {
 
 }  // namespace
 
-int play_scenario(const std::string& file) {
+int play_scenario(ModulePort& port, const std::string& file, const std::string& module) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw HostError(file + ": cannot open the scenario");
   std::stringstream text;
@@ -204,5 +265,5 @@ int play_scenario(const std::string& file) {
   } catch (const HostError& e) {
     throw HostError(file + ": " + e.what());
   }
-  return ScenarioRun(file).run(commands);
+  return ScenarioRun(port, file, module).run(commands);
 }

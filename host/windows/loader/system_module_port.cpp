@@ -1,0 +1,20 @@
+// gaugehost's module port: modules loaded by the system loader, strings
+// drawn with GDI.
+#include "gauge_lifecycle.h"
+#include "gdi_text_painter.h"
+#include "loaded_module.h"
+
+namespace {
+
+class SystemModulePort : public ModulePort {
+ public:
+  std::unique_ptr<ModuleFile> load(const std::string& path) override { return std::make_unique<LoadedModule>(path); }
+  std::unique_ptr<TextPainter> text_painter() override { return std::make_unique<GdiTextPainter>(); }
+};
+
+}  // namespace
+
+ModulePort& system_module_port() {
+  static SystemModulePort port;
+  return port;
+}
