@@ -115,9 +115,16 @@ HostServiceTable& panel_services_table() {
 void bind_panel_services(ElementHost* h) { bound_host = h; }
 void bind_event_model(SimulatorModel* model) { event_model = model; }
 
+std::string& stop_context() {
+  static std::string where;
+  return where;
+}
+
+void set_stop_context(const std::string& where) { stop_context() = where; }
+
 void stop_run(const std::string& message) {
   std::fflush(stdout);
-  std::fprintf(stderr, "gaugehost: error: %s\n", message.c_str());
+  std::fprintf(stderr, "gaugehost: error: %s%s\n", stop_context().c_str(), message.c_str());
   std::fflush(stderr);
   std::_Exit(1);
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "gauge_lifecycle.h"
+#include "panel_services_table.h"
 #include "png_file.h"
 #include "scenario.h"
 
@@ -27,6 +28,16 @@ std::string number_text(double v) {
   return s.str();
 }
 
+// A fault that stops the run inside a call into the module (stop_run)
+// names the line being played too.
+class LineContext {
+ public:
+  explicit LineContext(const std::string& where) { set_stop_context(where); }
+  ~LineContext() { set_stop_context(""); }
+  LineContext(const LineContext&) = delete;
+  LineContext& operator=(const LineContext&) = delete;
+};
+
 // A stop that names its line already.
 struct LineError : HostError {
   using HostError::HostError;
@@ -42,6 +53,7 @@ class ScenarioRun {
   // breaks the host's rules) stops the run at its line.
   int run(const std::vector<ScenarioCommand>& commands) {
     for (const ScenarioCommand& c : commands) {
+      LineContext context(file_ + ":" + std::to_string(c.line) + ": ");
       try {
         step(c);
       } catch (const LineError&) {
@@ -230,7 +242,9 @@ class ScenarioRun {
       case ScenarioVerb::expect_text: {
         frame(c);  // the text as the last tick left it
         int32_t x = c.s32(0), y = c.s32(1);
-        std::string got = text_at(c, current(c), x, y);
+        GaugeInstallation& i = current(c);
+        require_on_face(c, i, x, y);
+        std::string got = text_at(c, i, x, y);
         if (got != c.text)
           fail(c, "text \"" + c.text + "\" at (" + std::to_string(x) + ", " + std::to_string(y) + ")",
                "\"" + got + "\"");

@@ -67,8 +67,8 @@ class NoBitmaps : public BitmapSource {
 
 class TestGaugeFile : public ModuleFile {
  public:
-  explicit TestGaugeFile(std::string path)
-      : path_(std::move(path)), image_(program_image()), bitmaps_(source_file("tests/host/gauge/host_test_gauge.rc"), source_file("tests/host")) {}
+  TestGaugeFile(std::string path, const std::string& rc)
+      : path_(std::move(path)), image_(program_image()), bitmaps_(rc, source_file("tests/host")) {}
   const std::string& path() const override { return path_; }
   const ModuleImage& image() const override { return image_; }
   void* linkage() const override { return &Linkage; }
@@ -119,7 +119,9 @@ class BoxPainter : public TextPainter {
 
 std::unique_ptr<ModuleFile> LinkedModulePort::load(const std::string& path) {
   std::string name = path.substr(path.find_last_of("/\\") + 1);
-  if (name == "host_test_gauge.gau") return std::make_unique<TestGaugeFile>(path);
+  if (name == "host_test_gauge.gau")
+    return std::make_unique<TestGaugeFile>(path, source_file("tests/host/gauge/host_test_gauge.rc"));
+  if (name == "no_bitmaps.gau") return std::make_unique<TestGaugeFile>(path, "");
   if (name == "broken_records.gau") return std::make_unique<BrokenRecordsFile>(path);
   check_module_file(path);
   throw HostError(path + ": no module of this name is linked into the test program");

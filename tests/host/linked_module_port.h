@@ -4,6 +4,7 @@
 //
 //   host_test_gauge.gau   the test gauge (gauge/host_test_gauge.cpp), its
 //                         bitmaps read from the files its .rc names
+//   no_bitmaps.gau        the test gauge without its bitmaps
 //   broken_records.gau    a gauge whose icon has no states, which
 //                         validation refuses
 //

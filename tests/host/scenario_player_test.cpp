@@ -126,3 +126,14 @@ TEST(ScenarioPlayer, ABareLoadTakesTheModuleOfTheOption) {
     EXPECT_EQ(std::string(e.what()), scenario + ":1: " + folder.dir + "/missing.gau: no such file");
   }
 }
+
+// A fault inside a call into the module cannot throw through the module's
+// frames: it ends the program at once, naming the line too.
+TEST(ScenarioPlayerDeathTest, AFaultInsideAServiceNamesItsLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  LinkedModulePort port;
+  ScenarioFolder folder;
+  std::string scenario = folder.write("no_bitmaps.scn", "# install_elements loads the face\nload no_bitmaps.gau\n");
+  EXPECT_EXIT(play_scenario(port, scenario), testing::ExitedWithCode(1),
+              "gaugehost: error: " + scenario + ":2: bitmap resource 0x100 is missing from the module\n");
+}
