@@ -11,7 +11,7 @@
 
 namespace {
 
-SoakReport soak(const SoakRequest& request, std::function<ProcessUsage()> usage) {
+SoakReport soak(const SoakRequest& request, const std::function<ProcessUsage()>& usage) {
   LinkedModulePort port;
   SimulatorModel model;
   model.set(0x2D, 90);
