@@ -1,6 +1,7 @@
 // The scenario language of `gaugehost run`: one command per line, `#` starts
 // a comment, numbers in decimal (with a fraction where a value may have one)
-// or 0x hex, paths relative to the scenario file. The verbs, their operands
+// or unsigned 0x hex (number_text.h), paths relative to the scenario file. A
+// line holds no control character but tab and CR. The verbs, their operands
 // and what they do are the table in scenario.cpp; `gaugehost run --help`
 // prints it.
 //
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "number_text.h"
 
 enum class ScenarioVerb {
   load, install, use, kill, unload, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
@@ -34,12 +37,11 @@ struct ScenarioCommand {
   int32_t s32(size_t i) const;
 };
 
-// The verbs, their operands and meanings, one line each, for --help.
+// The verbs, their operands and meanings, one line each, then the range of
+// every operand, for --help.
 std::string scenario_verbs_help();
 
-// Throws HostError naming the line for anything it cannot read.
-std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory);
-
-// A number as scenarios and --set write it: decimal, fraction, exponent or
-// 0x hex; throws HostError naming `what`.
-double parse_number(const std::string& word, const std::string& what);
+// Throws HostError "FILE:LINE: what is wrong" for the first line it cannot
+// read ("line LINE: ..." when `file` is empty).
+std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory,
+                                            const std::string& file = "");
