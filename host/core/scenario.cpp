@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 #include "host_error.h"
@@ -132,14 +131,29 @@ std::string operands_of_kind(const OperandKind& kind) {
   return text;
 }
 
+// The words of a line: runs of bytes between spaces, tabs and CRs (the
+// only blanks a line may hold).
+std::vector<std::string> words_of(const std::string& line) {
+  std::vector<std::string> words;
+  size_t at = 0;
+  while (true) {
+    at = line.find_first_not_of(" \t\r", at);
+    if (at == std::string::npos) return words;
+    size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+    words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+}
+
 // A line holds printable text, tabs and CRs (a CRLF file's line ends); any
 // other control character, a NUL above all, would end or split a word
 // unseen.
-void refuse_control_characters(const std::string& line, const std::string& where) {
+template <typename Where>
+void refuse_control_characters(const std::string& line, const Where& where) {
   for (size_t i = 0; i < line.size(); ++i) {
     auto byte = static_cast<unsigned char>(line[i]);
     if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7F)
-      throw HostError(where + ": column " + std::to_string(i + 1) + " holds the control character " + hex(byte) +
+      throw HostError(where() + ": column " + std::to_string(i + 1) + " holds the control character " + hex(byte) +
                       "; a scenario line holds no control character but tab and CR");
   }
 }
@@ -171,38 +185,46 @@ std::string scenario_verbs_help() {
 std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory,
                                             const std::string& file) {
   std::vector<ScenarioCommand> commands;
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    const std::string where = file.empty() ? "line " + std::to_string(number) : file + ":" + std::to_string(number);
+  int number = 0;
+  for (size_t begin = 0; begin < text.size();) {
+    size_t end = std::min(text.find('\n', begin), text.size());
+    std::string line = text.substr(begin, end - begin);
+    begin = end + 1;
+    ++number;
+    // Made only for a message: most lines need none.
+    auto where = [&] { return file.empty() ? "line " + std::to_string(number) : file + ":" + std::to_string(number); };
     refuse_control_characters(line, where);
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string word; words >> word;) w.push_back(word);
+    std::vector<std::string> w = words_of(line);
     if (w.empty()) continue;
     const VerbShape* shape = nullptr;
     for (const VerbShape& s : shapes)
       if (w[0] == s.word) shape = &s;
-    if (!shape) throw HostError(where + ": unknown command \"" + w[0] + "\"");
+    if (!shape) throw HostError(where() + ": unknown command \"" + w[0] + "\"");
     ScenarioCommand command{shape->verb, number, {}, {}};
     size_t first_number = 1;
     if (shape->path) {
-      if (w.size() != 2) throw HostError(where + ": " + w[0] + " takes one path, got " + count_text(w.size() - 1, "word"));
+      if (w.size() != 2) throw HostError(where() + ": " + w[0] + " takes one path, got " + count_text(w.size() - 1, "word"));
       command.path = resolve(w[1], base_directory);
       first_number = 2;
     }
     size_t count = w.size() - first_number, most = operand_count(*shape);
     if (count < shape->least || count > most)
-      throw HostError(where + ": " + w[0] + " takes " +
+      throw HostError(where() + ": " + w[0] + " takes " +
                       (shape->least == most ? count_text(most, "number")
                                             : std::to_string(shape->least) + " to " + std::to_string(most) + " numbers") +
                       ", got " + std::to_string(count));
     for (size_t i = 0; i < count; ++i) {
       const std::string& word = w[first_number + i];
       const Operand& operand = shape->numbers[i];
-      double value = parse_number(word, where + ": " + w[0] + " " + operand.name);
-      require_in_range(value, operand.kind->range, where + ": " + w[0] + " " + operand.name, word);
+      const std::string label = w[0] + " " + operand.name;
+      double value = 0;
+      try {
+        value = parse_number(word, label);
+      } catch (const HostError& e) {
+        throw HostError(where() + ": " + e.what());
+      }
+      if (!in_range(value, operand.kind->range)) require_in_range(value, operand.kind->range, where() + ": " + label, word);
       command.numbers.push_back(value);
     }
     commands.push_back(command);
