@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 #include "host_error.h"
@@ -13,7 +11,7 @@ namespace {
 
 constexpr OptionSpec set_option = {
     "--set", "VAR=VALUE", OptionKind::setting, 0, 0, 0, false,
-    "set variable VAR (decimal or 0x hex) to VALUE before the first frame"};
+    "set variable VAR to VALUE before the first frame"};
 constexpr OptionSpec settings_option = {
     "--settings", "FILE", OptionKind::text, 0, 0, 0, false,
     "set the variables of FILE's `set VAR VALUE` lines first; --set overrides them"};
@@ -22,7 +20,7 @@ constexpr OptionSpec render_options[] = {
     {"-o", "OUT.png", OptionKind::text, 0, 0, 0, true, "where to write the frame"},
     settings_option,
     set_option,
-    {"--scale", "N", OptionKind::whole, 1, 16, 1, false, "draw each face pixel N x N (1 to 16, default 1)"},
+    {"--scale", "N", OptionKind::whole, 1, 16, 1, false, "draw each face pixel N x N"},
 };
 
 constexpr OptionSpec run_options[] = {
@@ -30,7 +28,7 @@ constexpr OptionSpec run_options[] = {
 };
 
 constexpr OptionSpec bench_options[] = {
-    {"--frames", "N", OptionKind::whole, 1, 100000000, 2000, false, "time N frames (1 to 100000000, default 2000)"},
+    {"--frames", "N", OptionKind::whole, 1, 100000000, 2000, false, "time N frames"},
     settings_option,
     set_option,
     {"--sweep", "VAR=STEP", OptionKind::setting, 0, 0, 0, false,
@@ -38,7 +36,7 @@ constexpr OptionSpec bench_options[] = {
 };
 
 constexpr OptionSpec soak_options[] = {
-    {"--cycles", "N", OptionKind::whole, 2, 100000000, 1000, false, "run N cycles (2 to 100000000, default 1000)"},
+    {"--cycles", "N", OptionKind::whole, 2, 100000000, 1000, false, "run N cycles"},
     settings_option,
     set_option,
     {"--scenario", "FILE", OptionKind::text, 0, 0, 0, false,
@@ -46,7 +44,7 @@ constexpr OptionSpec soak_options[] = {
 };
 
 constexpr OptionSpec view_options[] = {
-    {"--scale", "N", OptionKind::whole, 1, 8, 1, false, "show each face pixel N x N (1 to 8, default 1)"},
+    {"--scale", "N", OptionKind::whole, 1, 8, 1, false, "show each face pixel N x N"},
 };
 
 constexpr CommandSpec commands[] = {
@@ -62,10 +60,12 @@ constexpr CommandSpec commands[] = {
      render_options},
     {CommandId::run, "run", "SCENARIO", "run a scenario file",
      "Runs a scenario file: one command per line, # comments, numbers decimal or\n"
-     "0x hex, paths relative to the scenario file. A failed expectation prints\n"
-     "its line, expected and got; the run goes on and exits 1 at the end. Any\n"
-     "other fault (a module that does not load, a point outside the face, a\n"
-     "file that cannot be written) stops the run at its line, FILE:LINE: what.\n",
+     "0x hex, paths relative to the scenario file; no control character but tab\n"
+     "and CR. A line that cannot be read stops the run before it starts and says\n"
+     "which. A failed expectation prints its line, expected and got; the run\n"
+     "goes on and exits 1 at the end. Any other fault (a module that does not\n"
+     "load, a point outside the face, a file that cannot be written) stops the\n"
+     "run at its line, FILE:LINE: what.\n",
      run_options},
     {CommandId::bench, "bench", "MODULE", "time frames against the pixel-copy floor",
      "Loads and installs MODULE, sets the variables, then times N frames\n"
@@ -101,25 +101,35 @@ std::string option_usage(const OptionSpec& o) {
   return o.required ? text : "[" + text + "]";
 }
 
-std::string number_text(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", v);
-  return text;
-}
-
 // A refused word of the command line: `<context> "<word>"`.
 [[noreturn]] void refuse_word(const std::string& context, const std::string& word) {
   throw HostError(context + " \"" + word + "\"");
 }
 
-std::string whole_range(double low, double high) { return number_text(low) + " to " + number_text(high); }
-
-// A whole number within [low, high], or one line that says why not.
-long long read_whole(const std::string& what, const std::string& word, double low, double high) {
+// A whole number within the range, or one line that says why not.
+long long read_whole(const std::string& what, const std::string& word, const NumberRange& range) {
   double v = parse_number(word, what);
-  if (v != std::floor(v) || v < low || v > high)
-    throw HostError(what + " must be a whole number from " + whole_range(low, high) + ", got \"" + word + "\"");
+  require_in_range(v, range, what, word);
   return static_cast<long long>(v);
+}
+
+NumberRange whole_range(const OptionSpec& o) { return {.low = o.low, .high = o.high, .whole = true, .hex = false}; }
+
+// What an option's value may be, for its line of --help.
+std::string option_limits(const OptionSpec& o) {
+  switch (o.kind) {
+    case OptionKind::text:
+      return "";
+    case OptionKind::whole:
+      return " (" + range_text(whole_range(o)) + ", default " + number_text(o.fallback) + ")";
+    case OptionKind::setting: {
+      std::string names = o.value_name;
+      auto eq = names.find('=');
+      return " (" + names.substr(0, eq) + " " + range_text(kVariableNumbers) + ", " + names.substr(eq + 1) +
+             " any finite number)";
+    }
+  }
+  return "";
 }
 
 }  // namespace
@@ -144,7 +154,7 @@ std::string command_help(const CommandSpec& command) {
   std::string text = "usage: gaugehost " + command_usage(command) + "\n" + command.description;
   for (const OptionSpec& o : command.options) {
     std::string head = std::string("  ") + o.name + " " + o.value_name;
-    text += head + std::string(head.size() < 22 ? 22 - head.size() : 1, ' ') + o.meaning + "\n";
+    text += head + std::string(head.size() < 22 ? 22 - head.size() : 1, ' ') + o.meaning + option_limits(o) + "\n";
   }
   if (command.id == CommandId::run) text += scenario_verbs_help();
   return text;
@@ -225,13 +235,13 @@ CommandLine parse_command_line(const CommandSpec& command, const std::vector<std
           value->text = word;
           break;
         case OptionKind::whole:
-          value->whole = read_whole(what, word, option->low, option->high);
+          value->whole = read_whole(what, word, whole_range(*option));
           break;
         case OptionKind::setting: {
           auto eq = word.find('=');
           if (eq == std::string::npos)
             refuse_word(what + " takes " + option->value_name + ", got", word);
-          auto variable = static_cast<uint32_t>(read_whole(what + " variable", word.substr(0, eq), 1, UINT32_MAX));
+          auto variable = static_cast<uint32_t>(read_whole(what + " variable", word.substr(0, eq), kVariableNumbers));
           double number = parse_number(word.substr(eq + 1), what + " " + word.substr(0, eq));
           for (const VariableSetting& s : value->settings)
             if (s.variable == variable) throw HostError(what + " names variable " + hex(variable) + " twice");

@@ -2,13 +2,11 @@
 // command line that it cannot accept. The message names what was wrong;
 // the command prints it once and exits non-zero.
 #pragma once
-#include <cstdint>
 #include <stdexcept>
 #include <string>
+
+#include "number_text.h"  // hex(), which every message uses
 
 struct HostError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-// "0x1000": how gaugehost writes numbers and addresses in its messages.
-std::string hex(uint64_t value);

@@ -1,8 +1,10 @@
 // The address range of a loaded module and the checks that every pointer
-// read from its records passes before gaugehost follows it: a record must
-// lie wholly inside the image, a routine inside one of its executable
-// sections. A module is untrusted input; nothing is read before it is
-// checked.
+// read from its records passes before gaugehost follows it: a record, a
+// list with its end, a string with its NUL must lie wholly inside one
+// section, within the size the section declares (the zero fill the loader
+// maps past it belongs to no record); a routine must lie inside an
+// executable section. A module is untrusted input; nothing is read before
+// it is checked.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +15,7 @@
 
 struct ImageSection {
   uintptr_t begin;
-  uintptr_t end;  // one past the last byte
+  uintptr_t end;  // one past the last byte of the section's declared (virtual) size
   bool executable;
 };
 
@@ -23,10 +25,11 @@ class ModuleImage {
 
   uintptr_t base() const { return base_; }
   size_t size() const { return size_; }
+  // Whether the range lies inside one section.
   bool holds(const void* address, size_t length) const;
   bool holds_routine(const void* routine) const;
 
-  // Throws HostError naming `what` unless the range lies in the image.
+  // Throws HostError naming `what` unless the range lies inside one section.
   void require(const void* address, size_t length, const std::string& what) const;
   void require_routine(const void* routine, const std::string& what) const;
 
@@ -36,17 +39,19 @@ class ModuleImage {
     return address;
   }
 
-  // A NUL-terminated string of at most `longest` characters inside the image.
+  // A NUL-terminated string of at most `longest` characters, its NUL
+  // inside the section too.
   std::string c_string(const char* text, size_t longest, const std::string& what) const;
 
-  // The entries of a null-terminated pointer array inside the image.
+  // The entries of a null-terminated pointer array, its null inside the
+  // section too.
   template <typename T>
   std::vector<T*> pointer_list(T* const* list, size_t longest, const std::string& what) const {
     std::vector<T*> entries;
     for (size_t i = 0;; ++i) {
       if (!holds(list + i, sizeof(T*)))
         throw HostError(what + " at " + hex(reinterpret_cast<uintptr_t>(list)) +
-                        " runs past the end of the module image without its null end");
+                        " runs past the end of its section without its null end");
       if (!list[i]) return entries;
       if (i == longest) throw HostError(what + " has more than " + std::to_string(longest) + " entries");
       entries.push_back(list[i]);
@@ -54,6 +59,8 @@ class ModuleImage {
   }
 
  private:
+  const ImageSection* section_of(uintptr_t address) const;
+
   uintptr_t base_;
   size_t size_;
   std::vector<ImageSection> sections_;

@@ -14,7 +14,7 @@ MouseTree parse_mouse_list(const ModuleImage& image, const MouseArea* first, int
     if (i > kMostListEntries) throw HostError("mouse list has more than " + std::to_string(kMostListEntries) + " entries");
     if (!image.holds(area, sizeof *area))
       throw HostError("mouse list at " + hex(reinterpret_cast<uintptr_t>(first)) +
-                      " runs past the end of the module image without an end of list");
+                      " runs past the end of its section without an end of list");
     int parent = open.empty() ? -1 : open.back();
     switch (area->kind) {
       case kMouseEndOfList:

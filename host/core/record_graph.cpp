@@ -20,7 +20,7 @@ void check_failure_list(const ModuleImage& image, const FailureEntry* list, cons
     const FailureEntry* entry = list + i;
     if (!image.holds(entry, sizeof *entry))
       throw HostError(what + " at " + hex(reinterpret_cast<uintptr_t>(list)) +
-                      " runs past the end of the module image without its all-zero end entry");
+                      " runs past the end of its section without its all-zero end entry");
     if (entry->key == 0 && entry->action == 0 && entry->reserved_8 == 0) return;
   }
 }
@@ -68,7 +68,7 @@ GaugeGraph validate_gauge(const ModuleImage& image, GaugeHeader* header) {
       throw HostError(at + "has more than " + std::to_string(kMostElements) + " elements");
     const ElementKind* kind = find_element_kind(element->kind);
     if (!kind) throw HostError(label + ": kind " + std::to_string(element->kind) + " is not an element kind");
-    image.require(element, kind->size, label);
+    image.require(element, kind->size, kind->name);
     if (next.parent < 0 && element->kind != kStaticElement)
       throw HostError("the root " + label + " is not a StaticElement");
     if (!kind->has_bitmap && element->resource_id != kNoResource)
@@ -103,7 +103,7 @@ ModuleGraph validate_module(const ModuleImage& image, void* linkage_export, void
     if (i > kMostListEntries) throw HostError("ImportTable has more than " + std::to_string(kMostListEntries) + " entries");
     ImportEntry* entry = imports + i;
     if (!image.holds(entry, sizeof *entry))
-      throw HostError("ImportTable runs past the end of the module image without its all-zero end entry");
+      throw HostError("ImportTable runs past the end of its section without its all-zero end entry");
     if (entry->id == 0 && entry->pointer == nullptr) break;
     if (entry->id == kPanelServicesImportId && !module.services_entry) module.services_entry = entry;
   }

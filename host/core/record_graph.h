@@ -1,9 +1,10 @@
 // The validated record graph of one gauge: its header, its name and every
 // element of its tree in drawing order (each element before its children).
 // validate_gauge checks the whole graph against the module image before
-// gaugehost calls anything of the gauge: every pointer inside the image,
-// every list ended, every routine in code, a tree with no element reached
-// twice, every count within the host's limits.
+// gaugehost calls anything of the gauge: every record, list, string and
+// scale table inside one section, its end included; every routine in code;
+// a tree with no element reached twice; every count within the host's
+// limits.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -13,7 +13,7 @@ std::string variable_text(const ModuleVariable& v) {
   const VariableInfo* info = find_variable(v.variable_id);
   return "variable_id " + hex(v.variable_id) + (info ? std::string(" ") + info->name : std::string(" (not catalogued)")) +
          ", value " + (representation_of(v.variable_id) == Representation::s32 ? std::to_string(variable_s32(v)) + " (s32)"
-                                                                                  : std::to_string(variable_f64(v)) + " (f64)");
+                                                                                  : number_text(variable_f64(v)) + " (f64)");
 }
 
 std::string describe_element(const ElementNode& node, int indent) {

@@ -21,6 +21,6 @@ struct RecordLines {
 };
 // "0x1000C2A0"
 std::string address_text(const void* address);
-// "variable_id 0x89 front_engine_fuel_flow, value 12.500000 (f64)"
+// "variable_id 0x89 front_engine_fuel_flow, value 12.5 (f64)"
 std::string variable_text(const ModuleVariable& variable);
 std::string describe_mouse_tree(const MouseTree& tree, int indent);

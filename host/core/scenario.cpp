@@ -1,35 +1,30 @@
 #include "scenario.h"
 
-#include <cctype>
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 #include "host_error.h"
 
 namespace {
 
-// What an operand accepts: a number within [low, high], whole or not.
+// What an operand accepts, and what a command checks as it runs.
 struct OperandKind {
-  double low, high;
-  bool whole;
-  bool hex;  // the range shown in hex in messages
+  NumberRange range;
+  const char* also;  // a further bound, for --help; or null
 };
 
 constexpr double kLargest = std::numeric_limits<double>::max();
-constexpr OperandKind kVariable{1, 4294967295.0, true, true};
-constexpr OperandKind kValue{-kLargest, kLargest, false, false};  // any number parse_number reads
-constexpr OperandKind kId{0, 4294967295.0, true, true};  // an event, an event's value, a help id
-constexpr OperandKind kInstallation{1, kMostInstallations, true, false};
-constexpr OperandKind kTicks{1, 100000, true, false};
-constexpr OperandKind kFacePoint{0, 2147483647.0, true, false};  // the face's bounds are checked as the command runs
-constexpr OperandKind kChannel{0, 255, true, false};
-constexpr OperandKind kTolerance{0, 255, false, false};
-constexpr OperandKind kCursor{-2147483648.0, 2147483647.0, true, false};
+constexpr OperandKind kVariable{kVariableNumbers, nullptr};
+constexpr OperandKind kValue{{-kLargest, kLargest, false, false}, nullptr};  // any number parse_number reads
+constexpr OperandKind kId{{0, 4294967295.0, true, true}, nullptr};  // an event, an event's value, a help id
+constexpr OperandKind kInstallation{{1, kMostInstallations, true, false}, nullptr};
+constexpr OperandKind kTicks{{1, 100000, true, false}, nullptr};
+constexpr OperandKind kFacePoint{{0, 2147483647.0, true, false}, "inside the face"};
+constexpr OperandKind kChannel{{0, 255, true, false}, nullptr};
+constexpr OperandKind kTolerance{{0, 255, false, false}, nullptr};
+constexpr OperandKind kCursor{{-2147483648.0, 2147483647.0, true, false}, nullptr};
 
 struct Operand {
   const char* name;  // as --help and messages show it
@@ -57,7 +52,7 @@ constexpr VerbShape shapes[] = {
     {"load", ScenarioVerb::load, "[PATH]", 0, {}, "load this module (run's --module FILE without one), install 1",
      nullptr, true},
     {"install", ScenarioVerb::install, nullptr, 1, {{"N", &kInstallation}},
-     "install installation N (1 to 16) as well"},
+     "install installation N as well"},
     {"use", ScenarioVerb::use, nullptr, 1, {{"N", &kInstallation}}, "tick, click and expect on installation N"},
     {"kill", ScenarioVerb::kill, nullptr, 0, {{"N", &kInstallation}}, "gauge_kill of installation N (default: in use)"},
     {"unload", ScenarioVerb::unload, nullptr, 0, {}, "kill all, module_deinit, unload the module"},
@@ -97,40 +92,85 @@ std::string operand_names(const VerbShape& shape) {
   return text;
 }
 
-std::string bound_text(double bound, bool in_hex) {
-  if (in_hex && bound > 9) return hex(static_cast<uint64_t>(bound));
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", bound);
+// "no number", "1 number", "3 numbers"
+std::string count_text(size_t count, const std::string& noun) {
+  if (count == 0) return "no " + noun;
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// Every operand kind some verb takes, in the order the verbs first name them.
+std::vector<const OperandKind*> operand_kinds_in_use() {
+  std::vector<const OperandKind*> kinds;
+  for (const VerbShape& s : shapes)
+    for (size_t i = 0; i < operand_count(s); ++i)
+      if (std::find(kinds.begin(), kinds.end(), s.numbers[i].kind) == kinds.end()) kinds.push_back(s.numbers[i].kind);
+  return kinds;
+}
+
+// The operands of one kind as --help names them: "VAR", or "N of install,
+// use, kill" where an operand of another kind has the same name.
+std::string operands_of_kind(const OperandKind& kind) {
+  struct Named {
+    std::string name;
+    std::vector<std::string> verbs;
+  };
+  std::vector<Named> named;
+  for (const VerbShape& s : shapes)
+    for (size_t i = 0; i < operand_count(s); ++i) {
+      if (s.numbers[i].kind != &kind) continue;
+      auto it = std::find_if(named.begin(), named.end(), [&](const Named& n) { return n.name == s.numbers[i].name; });
+      if (it == named.end()) it = named.insert(named.end(), {s.numbers[i].name, {}});
+      if (it->verbs.empty() || it->verbs.back() != s.word) it->verbs.emplace_back(s.word);
+    }
+  auto shared = [&](const std::string& name) {
+    for (const VerbShape& s : shapes)
+      for (size_t i = 0; i < operand_count(s); ++i)
+        if (s.numbers[i].name == name && s.numbers[i].kind != &kind) return true;
+    return false;
+  };
+  std::string text;
+  for (const Named& n : named) {
+    text += (text.empty() ? "" : ", ") + n.name;
+    if (!shared(n.name)) continue;
+    for (size_t v = 0; v < n.verbs.size(); ++v) text += (v ? ", " : " of ") + n.verbs[v];
+  }
   return text;
 }
 
-// Refuses a number the operand does not accept, naming the operand and the word.
-void check_operand(const Operand& operand, double value, const std::string& word, const std::string& what) {
-  const OperandKind& k = *operand.kind;
-  if (value >= k.low && value <= k.high && (!k.whole || value == std::floor(value))) return;
-  throw HostError(what + " " + operand.name + " must be " + (k.whole ? "a whole number" : "a number") + " from " +
-                  bound_text(k.low, k.hex) + " to " + bound_text(k.high, k.hex) + ", got \"" + word + "\"");
+// A line holds printable text, tabs and CRs (a CRLF file's line ends); any
+// other control character, a NUL above all, would end or split a word
+// unseen.
+template <typename Where>
+void refuse_control_characters(const std::string& line, const Where& where) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    auto byte = static_cast<unsigned char>(line[i]);
+    if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7F)
+      throw HostError(where() + ": column " + std::to_string(i + 1) + " holds the control character " + hex(byte) +
+                      "; a scenario line holds no control character but tab and CR");
+  }
 }
 
-// A line's words, up to a `#` outside a quoted text. A quoted text is one
-// word that keeps its opening quote, so that it is told from a bare word;
-// the closing quote ends it. Throws HostError for a text left open.
-std::vector<std::string> words_of(const std::string& line, const std::string& where) {
+// A line's words, separated by spaces, tabs and CRs (the only blanks a line
+// may hold), up to a `#` outside a quoted text. A quoted text is one word
+// that keeps its opening quote, so that it is told from a bare word; the
+// closing quote ends it. Throws HostError for a text left open.
+template <typename Where>
+std::vector<std::string> words_of(const std::string& line, const Where& where) {
   std::vector<std::string> words;
   size_t i = 0;
   while (i < line.size()) {
     char ch = line[i];
     if (ch == '#') break;
-    if (std::isspace(static_cast<unsigned char>(ch))) {
+    if (ch == ' ' || ch == '\t' || ch == '\r') {
       ++i;
     } else if (ch == '"') {
       size_t close = line.find('"', i + 1);
-      if (close == std::string::npos) throw HostError(where + ": a quoted text has no closing quote");
+      if (close == std::string::npos) throw HostError(where() + ": a quoted text has no closing quote");
       words.push_back(line.substr(i, close - i));
       i = close + 1;
     } else {
       size_t end = i;
-      while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])) && line[end] != '#' &&
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' && line[end] != '#' &&
              line[end] != '"')
         ++end;
       words.push_back(line.substr(i, end - i));
@@ -150,26 +190,6 @@ std::string resolve(const std::string& path, const std::string& base) {
 
 }  // namespace
 
-double parse_number(const std::string& word, const std::string& what) {
-  if (word.empty()) throw HostError(what + ": a number is missing");
-  bool negative = word[0] == '-';
-  std::string digits = negative || word[0] == '+' ? word.substr(1) : word;
-  errno = 0;
-  char* end = nullptr;
-  double value;
-  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-    unsigned long long v = std::strtoull(digits.c_str() + 2, &end, 16);
-    value = static_cast<double>(v);
-    if (digits.size() > 18) errno = ERANGE;
-  } else {
-    value = std::strtod(digits.c_str(), &end);
-    if (!digits.empty() && !(std::isdigit(static_cast<unsigned char>(digits[0])) || digits[0] == '.')) end = nullptr;
-  }
-  if (!end || *end != 0 || end == digits.c_str() || errno == ERANGE || !std::isfinite(value))
-    throw HostError(what + ": \"" + word + "\" is not a number");
-  return negative ? -value : value;
-}
-
 std::string scenario_verbs_help() {
   std::string text = "Scenario commands:\n";
   for (const VerbShape& s : shapes) {
@@ -177,46 +197,65 @@ std::string scenario_verbs_help() {
     std::string head = std::string("  ") + s.word + (operands.empty() ? "" : " ") + operands;
     text += head + std::string(head.size() < 35 ? 35 - head.size() : 1, ' ') + s.meaning + "\n";
   }
+  text += "Operands (decimal, or unsigned 0x hex up to 0xFFFFFFFFFFFFFFFF):\n";
+  for (const OperandKind* kind : operand_kinds_in_use()) {
+    std::string head = "  " + operands_of_kind(*kind);
+    std::string limits = range_text(kind->range) + (kind->also ? std::string(", ") + kind->also : "");
+    text += head + std::string(head.size() < 35 ? 35 - head.size() : 1, ' ') + limits + "\n";
+  }
   return text;
 }
 
-std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory) {
+std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory,
+                                            const std::string& file) {
   std::vector<ScenarioCommand> commands;
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    const std::string where = "line " + std::to_string(number);
+  int number = 0;
+  for (size_t begin = 0; begin < text.size();) {
+    size_t end = std::min(text.find('\n', begin), text.size());
+    std::string line = text.substr(begin, end - begin);
+    begin = end + 1;
+    ++number;
+    // Made only for a message: most lines need none.
+    auto where = [&] { return file.empty() ? "line " + std::to_string(number) : file + ":" + std::to_string(number); };
+    refuse_control_characters(line, where);
     std::vector<std::string> w = words_of(line, where);
     if (w.empty()) continue;
     const VerbShape* shape = nullptr;
     for (const VerbShape& s : shapes)
       if (w[0] == s.word) shape = &s;
-    if (!shape) throw HostError(where + ": unknown command \"" + w[0] + "\"");
+    if (!shape) throw HostError(where() + ": unknown command \"" + w[0] + "\"");
     ScenarioCommand command{shape->verb, number, {}, {}, {}};
     if (shape->text) {
-      if (w.size() < 2 || !is_quoted(w.back())) throw HostError(where + ": " + w[0] + " ends with a quoted text");
+      if (w.size() < 2 || !is_quoted(w.back())) throw HostError(where() + ": " + w[0] + " ends with a quoted text");
       command.text = w.back().substr(1);
       w.pop_back();
     }
     for (size_t i = 1; i < w.size(); ++i)
-      if (is_quoted(w[i])) throw HostError(where + ": " + w[0] + " takes no quoted text");
+      if (is_quoted(w[i])) throw HostError(where() + ": " + w[0] + " takes no quoted text");
     size_t first_number = 1;
     if (shape->path) {
       bool bare = w.size() == 1 && shape->path_optional;
-      if (w.size() != 2 && !bare) throw HostError(where + ": " + w[0] + " takes one path");
+      if (w.size() != 2 && !bare) throw HostError(where() + ": " + w[0] + " takes one path, got " + count_text(w.size() - 1, "word"));
       if (!bare) command.path = resolve(w[1], base_directory);
       first_number = bare ? 1 : 2;
     }
     size_t count = w.size() - first_number, most = operand_count(*shape);
     if (count < shape->least || count > most)
-      throw HostError(where + ": " + w[0] + " takes " +
-                      (shape->least == most ? std::to_string(most)
-                                            : std::to_string(shape->least) + " to " + std::to_string(most)) +
-                      " numbers, got " + std::to_string(count));
+      throw HostError(where() + ": " + w[0] + " takes " +
+                      (shape->least == most ? count_text(most, "number")
+                                            : std::to_string(shape->least) + " to " + std::to_string(most) + " numbers") +
+                      ", got " + std::to_string(count));
     for (size_t i = 0; i < count; ++i) {
       const std::string& word = w[first_number + i];
-      double value = parse_number(word, where);
-      check_operand(shape->numbers[i], value, word, where + ": " + w[0]);
+      const Operand& operand = shape->numbers[i];
+      const std::string label = w[0] + " " + operand.name;
+      double value = 0;
+      try {
+        value = parse_number(word, label);
+      } catch (const HostError& e) {
+        throw HostError(where() + ": " + e.what());
+      }
+      if (!in_range(value, operand.kind->range)) require_in_range(value, operand.kind->range, where() + ": " + label, word);
       command.numbers.push_back(value);
     }
     commands.push_back(command);

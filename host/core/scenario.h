@@ -1,7 +1,8 @@
 // The scenario language of `gaugehost run`: one command per line, `#` starts
 // a comment (outside a quoted text), numbers in decimal (with a fraction
-// where a value may have one) or 0x hex, paths relative to the scenario
-// file, a text in double quotes (any characters but the quote). The verbs, their operands
+// where a value may have one) or unsigned 0x hex (number_text.h), paths
+// relative to the scenario file, a text in double quotes (any characters but
+// the quote). A line holds no control character but tab and CR. The verbs, their operands
 // and what they do are the table in scenario.cpp; `gaugehost run --help`
 // prints it.
 //
@@ -13,6 +14,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "number_text.h"
 
 enum class ScenarioVerb {
   load, install, use, kill, unload, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
@@ -36,12 +39,11 @@ struct ScenarioCommand {
   int32_t s32(size_t i) const;
 };
 
-// The verbs, their operands and meanings, one line each, for --help.
+// The verbs, their operands and meanings, one line each, then the range of
+// every operand, for --help.
 std::string scenario_verbs_help();
 
-// Throws HostError naming the line for anything it cannot read.
-std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory);
-
-// A number as scenarios and --set write it: decimal, fraction, exponent or
-// 0x hex; throws HostError naming `what`.
-double parse_number(const std::string& word, const std::string& what);
+// Throws HostError "FILE:LINE: what is wrong" for the first line it cannot
+// read ("line LINE: ..." when `file` is empty).
+std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory,
+                                            const std::string& file = "");

@@ -8,25 +8,12 @@
 #include <utility>
 
 #include "gauge_lifecycle.h"
+#include "number_text.h"
 #include "panel_services_table.h"
 #include "png_file.h"
 #include "scenario.h"
 
 namespace {
-
-std::string colour_text(uint32_t rgb) {
-  char text[24];
-  std::snprintf(text, sizeof text, "(%u, %u, %u)", unsigned(rgb >> 16 & 0xFF), unsigned(rgb >> 8 & 0xFF),
-                unsigned(rgb & 0xFF));
-  return text;
-}
-
-std::string number_text(double v) {
-  std::ostringstream s;
-  s.precision(10);
-  s << v;
-  return s.str();
-}
 
 // A fault that stops the run inside a call into the module (stop_run)
 // names the line being played too.
@@ -273,11 +260,5 @@ int play_scenario(ModulePort& port, const std::string& file, const std::string& 
   text << in.rdbuf();
   auto slash = file.find_last_of("/\\");
   std::string base = slash == std::string::npos ? "." : file.substr(0, slash);
-  std::vector<ScenarioCommand> commands;
-  try {
-    commands = parse_scenario(text.str(), base);
-  } catch (const HostError& e) {
-    throw HostError(file + ": " + e.what());
-  }
-  return ScenarioRun(port, file, module).run(commands);
+  return ScenarioRun(port, file, module).run(parse_scenario(text.str(), base, file));
 }

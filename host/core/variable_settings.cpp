@@ -8,14 +8,8 @@
 
 std::vector<VariableSetting> parse_settings(const std::string& text, const std::string& file) {
   std::vector<VariableSetting> settings;
-  std::vector<ScenarioCommand> commands;
-  try {
-    commands = parse_scenario(text, "");
-  } catch (const HostError& e) {
-    throw HostError(file + ": " + e.what());
-  }
-  for (const ScenarioCommand& c : commands) {
-    std::string where = file + ": line " + std::to_string(c.line);
+  for (const ScenarioCommand& c : parse_scenario(text, "", file)) {
+    std::string where = file + ":" + std::to_string(c.line);
     if (c.verb != ScenarioVerb::set) throw HostError(where + ": a settings file holds only set lines");
     // parse_scenario has checked that the variable is a whole 1 to 0xFFFFFFFF.
     settings.push_back({static_cast<uint32_t>(c.numbers[0]), c.numbers[1]});

@@ -50,16 +50,19 @@ TEST(CommandLine, RefusesEveryBadOptionWithOneLine) {
       {"render m.gau -o a.png --scale", "render --scale needs a value, N"},
       {"render m.gau -o a.png --set 0x2D", "render --set takes VAR=VALUE, got \"0x2D\""},
       {"render m.gau -o a.png --set -5=1",
-       "render --set variable must be a whole number from 1 to 4294967295, got \"-5\""},
+       "render --set variable must be a whole number from 1 to 0xFFFFFFFF, got \"-5\""},
       {"render m.gau -o a.png --set 0=1",
-       "render --set variable must be a whole number from 1 to 4294967295, got \"0\""},
+       "render --set variable must be a whole number from 1 to 0xFFFFFFFF, got \"0\""},
       {"render m.gau -o a.png --set 1.5=1",
-       "render --set variable must be a whole number from 1 to 4294967295, got \"1.5\""},
+       "render --set variable must be a whole number from 1 to 0xFFFFFFFF, got \"1.5\""},
       {"render m.gau -o a.png --set 0x100000000=1",
-       "render --set variable must be a whole number from 1 to 4294967295, got \"0x100000000\""},
+       "render --set variable must be a whole number from 1 to 0xFFFFFFFF, got \"0x100000000\""},
       {"render m.gau -o a.png --set 0x2D=fast", "render --set 0x2D: \"fast\" is not a number"},
       {"render m.gau -o a.png --set 0x2D=", "render --set 0x2D: a number is missing"},
       {"render m.gau -o a.png --set 0x2D=1e999", "render --set 0x2D: \"1e999\" is not a number"},
+      {"render m.gau -o a.png --set 0x2D=0x-5", "render --set 0x2D: \"0x-5\" is not a number: hex takes no sign"},
+      {"render m.gau -o a.png --set -0x2D=1", "render --set variable: \"-0x2D\" is not a number: hex takes no sign"},
+      {"render m.gau -o a.png --scale 0x+2", "render --scale: \"0x+2\" is not a number: hex takes no sign"},
       {"render m.gau -o a.png --set 0x2D=1 --set 45=2", "render --set names variable 0x2D twice"},
       {"render m.gau -o a.png --settings", "render --settings needs a value, FILE"},
       {"render m.gau -o a.png --frames 3", "render: unknown option \"--frames\""},
@@ -70,11 +73,11 @@ TEST(CommandLine, RefusesEveryBadOptionWithOneLine) {
       {"bench m.gau --frames 2.5", "bench --frames must be a whole number from 1 to 100000000, got \"2.5\""},
       {"bench m.gau --frames", "bench --frames needs a value, N"},
       {"bench m.gau --frames 5 --frames 6", "bench --frames is given twice"},
-      {"bench m.gau --set -1=3", "bench --set variable must be a whole number from 1 to 4294967295, got \"-1\""},
+      {"bench m.gau --set -1=3", "bench --set variable must be a whole number from 1 to 0xFFFFFFFF, got \"-1\""},
       {"bench m.gau --sweep 0x2D", "bench --sweep takes VAR=STEP, got \"0x2D\""},
       {"bench m.gau --sweep 0x2D=1 --sweep 0x2D=2", "bench --sweep names variable 0x2D twice"},
       {"bench m.gau --sweep 4294967296=1",
-       "bench --sweep variable must be a whole number from 1 to 4294967295, got \"4294967296\""},
+       "bench --sweep variable must be a whole number from 1 to 0xFFFFFFFF, got \"4294967296\""},
 
       {"soak m.gau --cycles 1", "soak --cycles must be a whole number from 2 to 100000000, got \"1\""},
       {"soak m.gau --cycles 2.5", "soak --cycles must be a whole number from 2 to 100000000, got \"2.5\""},
@@ -139,6 +142,17 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
     EXPECT_EQ(help.rfind("usage: gaugehost " + command_usage(c) + "\n", 0), 0u) << help;
     for (const OptionSpec& o : c.options) EXPECT_NE(help.find(o.meaning), std::string::npos) << c.name << " " << o.name;
   }
+  // Each option's help line ends with the limits of its value.
+  for (const char* line : {"  --scale N           draw each face pixel N x N (a whole number from 1 to 16, default 1)\n",
+                           "  --frames N          time N frames (a whole number from 1 to 100000000, default 2000)\n",
+                           "  --cycles N          run N cycles (a whole number from 2 to 100000000, default 1000)\n",
+                           "  --set VAR=VALUE     set variable VAR to VALUE before the first frame (VAR a whole number "
+                           "from 1 to 0xFFFFFFFF, VALUE any finite number)\n",
+                           "(VAR a whole number from 1 to 0xFFFFFFFF, STEP any finite number)\n"}) {
+    bool found = false;
+    for (const CommandSpec& c : command_table()) found = found || command_help(c).find(line) != std::string::npos;
+    EXPECT_TRUE(found) << "no command's --help holds \"" << line << "\"";
+  }
   std::string run_help = command_help(*find_command("run"));
   for (const char* verb : {"  load [PATH]", "  expect-pixel X Y R G B [TOL]", "  expect-help X Y ID", "  expect-text X Y \"TEXT\""})
     EXPECT_NE(run_help.find(verb), std::string::npos) << "run --help lacks \"" << verb << "\":\n" << run_help;
@@ -169,12 +183,12 @@ TEST(VariableSettings, ReadsSetLinesAndRefusesTheRest) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"set 0x2D 1\ntick\n", "rest.scn: line 2: a settings file holds only set lines"},
-      {"set -1 1\n", "rest.scn: line 1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"-1\""},
-      {"set 2.5 1\n", "rest.scn: line 1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"2.5\""},
+      {"set 0x2D 1\ntick\n", "rest.scn:2: a settings file holds only set lines"},
+      {"set -1 1\n", "rest.scn:1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"-1\""},
+      {"set 2.5 1\n", "rest.scn:1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"2.5\""},
       {"set 0x100000000 1\n",
-       "rest.scn: line 1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"0x100000000\""},
-      {"set 1\n", "rest.scn: line 1: set takes 2 numbers, got 1"},
+       "rest.scn:1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"0x100000000\""},
+      {"set 1\n", "rest.scn:1: set takes 2 numbers, got 1"},
   };
   for (const Case& c : cases) {
     try {

@@ -76,7 +76,9 @@ ElementNode node(ElementHeader* element, int parent, int depth) {
 
 struct Fixture {
   std::unique_ptr<Records> r = std::make_unique<Records>();
-  ModuleImage image{reinterpret_cast<uintptr_t>(r.get()), sizeof(Records), {}};
+  // The records are the image's one data section.
+  ModuleImage image{reinterpret_cast<uintptr_t>(r.get()), sizeof(Records),
+                    {{reinterpret_cast<uintptr_t>(r.get()), reinterpret_cast<uintptr_t>(r.get() + 1), false}}};
   GaugeGraph graph{.header = &r->header, .name = "T",
                    .elements = {node(&r->face.header, -1, 0), node(&r->slider.header, 0, 1),
                                 node(&r->icon.header, 0, 1), node(&r->string.header, 0, 1)}};

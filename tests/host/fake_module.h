@@ -1,6 +1,8 @@
 // A module image made in memory for tests of record validation: every
-// record of a small gauge in one block, whose range stands for the image;
-// its `code` bytes stand for an executable section (never called).
+// record of a small gauge in one block, whose range stands for the image.
+// Its `code` bytes stand for an executable section (never called), the
+// records from `linkage` up to `tail` for the data section, and `tail` for
+// the zero fill the loader maps past the data section's declared size.
 #pragma once
 #include <cstring>
 
@@ -24,7 +26,7 @@ struct FakeModule {
   FailureEntry failures[2];
   ScalePoint scale[2];
   MouseArea mouse[8];
-  uint8_t tail[4];
+  uint8_t tail[sizeof(MouseArea)];  // room for the largest end entry
 
   template <typename R>
   R routine(int i) {
@@ -66,6 +68,8 @@ struct FakeModule {
   ModuleImage image() const {
     auto base = reinterpret_cast<uintptr_t>(this);
     auto code_begin = reinterpret_cast<uintptr_t>(code);
-    return ModuleImage(base, sizeof *this, {{code_begin, code_begin + sizeof code, true}});
+    auto data_begin = reinterpret_cast<uintptr_t>(&linkage), data_end = reinterpret_cast<uintptr_t>(tail);
+    return ModuleImage(base, sizeof *this,
+                       {{code_begin, code_begin + sizeof code, true}, {data_begin, data_end, false}});
   }
 };

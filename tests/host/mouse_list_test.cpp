@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "record_graph.h"
@@ -17,8 +19,12 @@ MouseArea event_area(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t event)
 constexpr MouseArea end_region = kMouseEndOfRegionEntry;
 constexpr MouseArea end_list = kMouseEndOfListEntry;
 
-MouseTree parse(const std::vector<MouseArea>& list) {
-  ModuleImage image(reinterpret_cast<uintptr_t>(list.data()), list.size() * sizeof(MouseArea), {});
+// The list is the image; its first `declared` entries (all by default) are
+// its one data section, the rest the zero fill past the section's size.
+MouseTree parse(const std::vector<MouseArea>& list, size_t declared = SIZE_MAX) {
+  auto begin = reinterpret_cast<uintptr_t>(list.data());
+  ModuleImage image(begin, list.size() * sizeof(MouseArea),
+                    {{begin, begin + std::min(declared, list.size()) * sizeof(MouseArea), false}});
   return parse_mouse_list(image, list.data(), 100, 80);
 }
 
@@ -94,5 +100,20 @@ TEST(MouseList, RejectsMalformedLists) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
           << c.name << ": expected \"" << c.message << "\", got \"" << e.what() << "\"";
     }
+  }
+}
+
+// An end of list that lies only past the section's declared size ends
+// nothing: the list runs past its section.
+TEST(MouseList, RefusesAnEndOfListInTheZeroFillPastItsSection) {
+  std::vector<MouseArea> list = {region(0, 0, 0, 0), end_region, end_list};
+  EXPECT_EQ(parse(list, 3).entry_count, 3u);
+  try {
+    parse(list, 2);
+    ADD_FAILURE() << "expected a HostError, got none";
+  } catch (const HostError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "mouse list at " + hex(reinterpret_cast<uintptr_t>(list.data())) +
+                  " runs past the end of its section without an end of list");
   }
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "fake_module.h"
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                      // Non-zero entries from here to the last byte of the image.
                      m.icon.header.failure_list = reinterpret_cast<FailureEntry*>(&m.mouse[7]);
                      std::memset(&m.mouse[7], 0xFF, sizeof m.mouse[7] + sizeof m.tail);
-                   }, "without its all-zero end entry"},
+                   }, "runs past the end of its section without its all-zero end entry"},
         BrokenCase{"scale_table_outside", [](FakeModule& m) { m.needle.scale_count = 1000; }, "scale table at"},
         BrokenCase{"count_without_table", [](FakeModule& m) { m.needle.scale_table = nullptr; }, "but no scale table"},
         BrokenCase{"icon_states", [](FakeModule& m) { m.icon.state_count = 0; }, "state_count 0"},
@@ -92,6 +93,121 @@ INSTANTIATE_TEST_SUITE_P(
                      m.icon.callback = reinterpret_cast<VariableCallback>(0x30);
                    }, "does not lie in an executable section"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+
+namespace {
+
+// Where `count` records of type T end exactly at the data section's end,
+// so that whatever follows them lies in the zero fill past its declared
+// size (FakeModule::tail, all zero).
+template <typename T>
+T* at_section_end(FakeModule& m, size_t count) {
+  return reinterpret_cast<T*>(m.tail - count * sizeof(T));
+}
+
+std::string at(const void* address) { return hex(reinterpret_cast<uintptr_t>(address)); }
+
+struct ZeroFillCase {
+  const char* name;
+  // Spoils the module, may point `imports` at another import table, and
+  // returns the whole message that must refuse it.
+  std::function<std::string(FakeModule&, ImportEntry*& imports)> spoil;
+};
+
+const ZeroFillCase zero_fill_cases[] = {
+    {"child list whose null lies past the section",
+     [](FakeModule& m, ImportEntry*&) {
+       // The list is one pointer in the last four bytes of the section.
+       auto** list = at_section_end<ElementHeader*>(m, 1);
+       list[0] = &m.string.header;
+       m.icon.header.child_list = list;
+       return "IconElement at " + at(&m.icon) + " child list at " + at(list) +
+              " runs past the end of its section without its null end";
+     }},
+    {"element list whose null lies past the section",
+     [](FakeModule& m, ImportEntry*&) {
+       auto** list = at_section_end<ElementHeader*>(m, 1);
+       list[0] = &m.face.header;
+       m.header.element_list = list;
+       return "gauge \"FAKE\" element list at " + at(list) + " runs past the end of its section without its null end";
+     }},
+    {"failure list whose end entry lies past the section",
+     [](FakeModule& m, ImportEntry*&) {
+       FailureEntry* list = at_section_end<FailureEntry>(m, 1);
+       list[0] = {1, 2, 0};
+       m.face.header.failure_list = list;
+       return "StaticElement at " + at(&m.face) + " failure list at " + at(list) +
+              " runs past the end of its section without its all-zero end entry";
+     }},
+    {"import table whose end entry lies past the section",
+     [](FakeModule& m, ImportEntry*& imports) {
+       imports = at_section_end<ImportEntry>(m, 1);
+       imports[0] = {0x0F, nullptr};
+       return std::string("ImportTable runs past the end of its section without its all-zero end entry");
+     }},
+    {"gauge name whose NUL lies past the section",
+     [](FakeModule& m, ImportEntry*&) {
+       char* name = at_section_end<char>(m, 4);
+       std::memcpy(name, "FAKE", 4);
+       m.header.name = name;
+       return std::string("GaugeHeader name runs past the end of its section without a NUL");
+     }},
+    {"scale table crossing the section's end",
+     [](FakeModule& m, ImportEntry*&) {
+       ScalePoint* table = at_section_end<ScalePoint>(m, 1);
+       m.needle.scale_table = table;
+       return "NeedleElement at " + at(&m.needle) + " scale table at " + at(table) +
+              " (48 bytes) runs past the end of its section, whose declared size ends at " + at(m.tail);
+     }},
+    {"element record crossing the section's end",
+     [](FakeModule& m, ImportEntry*&) {
+       // An icon whose last 36 bytes lie past the section.
+       auto* icon = reinterpret_cast<IconElement*>(m.tail + 36 - sizeof(IconElement));
+       std::memcpy(icon, &m.icon, sizeof *icon);
+       m.face_children[1] = &icon->header;
+       return "IconElement at " + at(icon) + " (136 bytes) runs past the end of its section, whose declared size ends at " +
+              at(m.tail);
+     }},
+    {"element record in the zero fill",
+     [](FakeModule& m, ImportEntry*&) {
+       m.element_list[0] = reinterpret_cast<ElementHeader*>(m.tail);
+       return "gauge \"FAKE\" element at " + at(m.tail) + " (60 bytes) lies in no section of the module image";
+     }},
+};
+
+}  // namespace
+
+// Every record, list, string and scale table must lie within the size its
+// section declares, its end included: the loader maps zero fill past that
+// size, which can end a list by chance but belongs to no record.
+TEST(RecordGraph, RefusesWhatEndsOnlyInTheZeroFillPastItsSection) {
+  for (const ZeroFillCase& c : zero_fill_cases) {
+    auto m = std::make_unique<FakeModule>();
+    ImportEntry* imports = m->imports;
+    std::string expected = c.spoil(*m, imports);
+    try {
+      validate_module(m->image(), &m->linkage, imports);
+      ADD_FAILURE() << c.name << ": expected \"" << expected << "\", got no error";
+    } catch (const HostError& e) {
+      EXPECT_EQ(std::string(e.what()), expected) << c.name;
+    }
+  }
+}
+
+// The same list and table are taken when they end at the section's last byte.
+TEST(RecordGraph, TakesWhatEndsAtTheLastByteOfItsSection) {
+  auto with_children = std::make_unique<FakeModule>();
+  auto** children = at_section_end<ElementHeader*>(*with_children, 2);  // the string, then the null
+  children[0] = &with_children->string.header;
+  with_children->icon.header.child_list = children;
+  EXPECT_EQ(validate_module(with_children->image(), &with_children->linkage, with_children->imports).gauges[0].elements.size(),
+            4u);
+
+  auto with_scale = std::make_unique<FakeModule>();
+  ScalePoint* table = at_section_end<ScalePoint>(*with_scale, 2);
+  std::memcpy(table, with_scale->scale, sizeof with_scale->scale);
+  with_scale->needle.scale_table = table;
+  EXPECT_EQ(validate_module(with_scale->image(), &with_scale->linkage, with_scale->imports).gauges[0].elements.size(), 3u);
+}
 
 // Each kind's variables at the offsets its record gives them, none for a
 // static or an unknown kind.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "host_error.h"
 
@@ -54,80 +55,134 @@ TEST(Scenario, ReadsEveryCommand) {
 
 namespace {
 
-// A scenario text and a part of the one line that must refuse it.
+using namespace std::string_literals;
+
+// One class of fault a scenario may hold, a text with it and the one line
+// that must refuse it, whole.
 struct RefusedText {
-  const char* text;
+  const char* fault;
+  std::string text;
   const char* message;
 };
 
-template <size_t N>
-void expect_each_refused(const RefusedText (&cases)[N]) {
-  for (const RefusedText& c : cases) {
+const RefusedText refused_texts[] = {
+    {"signed hex", "set 0x2D 0x-5\n", "bad.scn:1: set VALUE: \"0x-5\" is not a number: hex takes no sign"},
+    {"signed hex", "set 0x2D 0x+7\n", "bad.scn:1: set VALUE: \"0x+7\" is not a number: hex takes no sign"},
+    {"signed hex", "set 0x2D -0x5\n", "bad.scn:1: set VALUE: \"-0x5\" is not a number: hex takes no sign"},
+    {"signed hex", "click +0x1 2\n", "bad.scn:1: click X: \"+0x1\" is not a number: hex takes no sign"},
+    {"hex overflow", "set 0x2D 0x10000000000000000\n",
+     "bad.scn:1: set VALUE: \"0x10000000000000000\" is too large: hex ends at 0xFFFFFFFFFFFFFFFF"},
+    {"hex overflow", "set 0x1FFFFFFFFFFFFFFFFF 1\n",
+     "bad.scn:1: set VAR: \"0x1FFFFFFFFFFFFFFFFF\" is too large: hex ends at 0xFFFFFFFFFFFFFFFF"},
+    {"NUL in a number", "set 0x2D 4\0005\n"s,
+     "bad.scn:1: column 11 holds the control character 0x0; a scenario line holds no control character but tab and CR"},
+    {"NUL in a number", "tick\n\ntick 1\0\n"s,
+     "bad.scn:3: column 7 holds the control character 0x0; a scenario line holds no control character but tab and CR"},
+    {"control character", "tick\v2\n",
+     "bad.scn:1: column 5 holds the control character 0xB; a scenario line holds no control character but tab and CR"},
+    {"control character", "tick # \x1B[0m\n",
+     "bad.scn:1: column 8 holds the control character 0x1B; a scenario line holds no control character but tab and CR"},
+    {"control character", "\x7Ftick\n",
+     "bad.scn:1: column 1 holds the control character 0x7F; a scenario line holds no control character but tab and CR"},
+    {"control character", "load a\fb.gau\n",
+     "bad.scn:1: column 7 holds the control character 0xC; a scenario line holds no control character but tab and CR"},
+
+    {"variable out of range", "set 0 5\n", "bad.scn:1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"0\""},
+    {"variable out of range", "set -1 5\n", "bad.scn:1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"-1\""},
+    {"variable out of range", "set 0x100000000 1\n",
+     "bad.scn:1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"0x100000000\""},
+    {"variable not whole", "expect-var 45.5 5\n",
+     "bad.scn:1: expect-var VAR must be a whole number from 1 to 0xFFFFFFFF, got \"45.5\""},
+    {"value not finite", "set 1 1e999\n", "bad.scn:1: set VALUE: \"1e999\" is not a number"},
+    {"value not finite", "expect-var 1 -1e400\n", "bad.scn:1: expect-var VALUE: \"-1e400\" is not a number"},
+    {"value below the smallest double", "set 1 1e-400\n", "bad.scn:1: set VALUE: \"1e-400\" is not a number"},
+    {"id out of range", "expect-event -1 0\n",
+     "bad.scn:1: expect-event ID must be a whole number from 0 to 0xFFFFFFFF, got \"-1\""},
+    {"id out of range", "expect-help 1 2 0x100000000\n",
+     "bad.scn:1: expect-help ID must be a whole number from 0 to 0xFFFFFFFF, got \"0x100000000\""},
+    {"id not whole", "expect-event 0x1007E 0.5\n",
+     "bad.scn:1: expect-event VALUE must be a whole number from 0 to 0xFFFFFFFF, got \"0.5\""},
+    {"installation out of range", "install 17\n", "bad.scn:1: install N must be a whole number from 1 to 16, got \"17\""},
+    {"installation out of range", "use 0\n", "bad.scn:1: use N must be a whole number from 1 to 16, got \"0\""},
+    {"installation not whole", "kill 1.5\n", "bad.scn:1: kill N must be a whole number from 1 to 16, got \"1.5\""},
+    {"ticks out of range", "tick 0\n", "bad.scn:1: tick N must be a whole number from 1 to 100000, got \"0\""},
+    {"ticks out of range", "tick 100001\n", "bad.scn:1: tick N must be a whole number from 1 to 100000, got \"100001\""},
+    {"ticks not whole", "\n# two and a half\ntick 2.5\n",
+     "bad.scn:3: tick N must be a whole number from 1 to 100000, got \"2.5\""},
+    {"face point out of range", "click -1 2\n",
+     "bad.scn:1: click X must be a whole number from 0 to 2147483647, got \"-1\""},
+    {"face point out of range", "click 1 2147483648\n",
+     "bad.scn:1: click Y must be a whole number from 0 to 2147483647, got \"2147483648\""},
+    {"face point not whole", "expect-pixel 10.5 3 1 2 3\n",
+     "bad.scn:1: expect-pixel X must be a whole number from 0 to 2147483647, got \"10.5\""},
+    {"channel out of range", "expect-pixel 10 3 256 2 3\n",
+     "bad.scn:1: expect-pixel R must be a whole number from 0 to 255, got \"256\""},
+    {"channel out of range", "expect-not-pixel 10 3 1 0xFF00FF 3\n",
+     "bad.scn:1: expect-not-pixel G must be a whole number from 0 to 255, got \"0xFF00FF\""},
+    {"channel out of range", "expect-pixel 10 3 1 2 -1\n",
+     "bad.scn:1: expect-pixel B must be a whole number from 0 to 255, got \"-1\""},
+    {"channel not whole", "expect-pixel 10 3 1 2.5 3\n",
+     "bad.scn:1: expect-pixel G must be a whole number from 0 to 255, got \"2.5\""},
+    {"tolerance out of range", "expect-pixel 10 3 1 2 3 300\n",
+     "bad.scn:1: expect-pixel TOL must be a number from 0 to 255, got \"300\""},
+    {"tolerance out of range", "expect-not-pixel 10 3 1 2 3 -0.5\n",
+     "bad.scn:1: expect-not-pixel TOL must be a number from 0 to 255, got \"-0.5\""},
+    {"cursor out of range", "expect-cursor 1 2 2147483648\n",
+     "bad.scn:1: expect-cursor N must be a whole number from -2147483648 to 2147483647, got \"2147483648\""},
+    {"cursor not whole", "expect-cursor 1 2 -1.5\n",
+     "bad.scn:1: expect-cursor N must be a whole number from -2147483648 to 2147483647, got \"-1.5\""},
+
+    {"unknown verb", "jump 1\n", "bad.scn:1: unknown command \"jump\""},
+    {"unknown verb", "Tick\n", "bad.scn:1: unknown command \"Tick\""},
+    {"missing operand", "\nset 0x2D\n", "bad.scn:2: set takes 2 numbers, got 1"},
+    {"missing operand", "install\n", "bad.scn:1: install takes 1 number, got 0"},
+    {"missing operand", "expect-pixel 1 2 3 4\n", "bad.scn:1: expect-pixel takes 5 to 6 numbers, got 4"},
+    {"missing operand", "render\n", "bad.scn:1: render takes one path, got no word"},
+    {"extra operand", "load a.gau b.gau\n", "bad.scn:1: load takes one path, got 2 words"},
+    {"missing text", "expect-text 1 2\n", "bad.scn:1: expect-text ends with a quoted text"},
+    {"missing operand", "expect-text 1 \"a\"\n", "bad.scn:1: expect-text takes 2 numbers, got 1"},
+    {"open text", "expect-text 1 2 \"open\n", "bad.scn:1: a quoted text has no closing quote"},
+    {"text where none is taken", "set 0x2D \"5\"\n", "bad.scn:1: set takes no quoted text"},
+    {"extra operand", "tick 1 2\n", "bad.scn:1: tick takes 0 to 1 numbers, got 2"},
+    {"extra operand", "kill 1 2\n", "bad.scn:1: kill takes 0 to 1 numbers, got 2"},
+    {"extra operand", "unload now\n", "bad.scn:1: unload takes no number, got 1"},
+    {"extra operand", "render a.png b.png\n", "bad.scn:1: render takes one path, got 2 words"},
+    {"unreadable number", "click ten 2\n", "bad.scn:1: click X: \"ten\" is not a number"},
+    {"unreadable number", "click 0xZZ 2\n", "bad.scn:1: click X: \"0xZZ\" is not a number"},
+    {"unreadable number", "set 0x2D 0x\n", "bad.scn:1: set VALUE: \"0x\" is not a number: no hex digit follows 0x"},
+    {"unreadable number", "expect-var 0x2D.8 5\n", "bad.scn:1: expect-var VAR: \"0x2D.8\" is not a number"},
+    {"unreadable number", "set 1 inf\n", "bad.scn:1: set VALUE: \"inf\" is not a number"},
+    {"unreadable number", "set 1 nan\n", "bad.scn:1: set VALUE: \"nan\" is not a number"},
+    {"unreadable number", "set 1 --5\n", "bad.scn:1: set VALUE: \"--5\" is not a number"},
+    {"unreadable number", "set 1 1e\n", "bad.scn:1: set VALUE: \"1e\" is not a number"},
+    {"unreadable number", "set 1 .\n", "bad.scn:1: set VALUE: \".\" is not a number"},
+    {"unreadable number", "set 1 5,5\n", "bad.scn:1: set VALUE: \"5,5\" is not a number"},
+    {"unreadable number", "set 1 \xC2\xBD\n", "bad.scn:1: set VALUE: \"\\xC2\\xBD\" is not a number"},
+};
+
+}  // namespace
+
+// Every class of fault is refused at its line, with the file, the line and
+// what is wrong in one line, and nothing of the file is read past it.
+TEST(Scenario, RefusesEachBadTextAtItsLine) {
+  for (const RefusedText& c : refused_texts) {
     try {
-      parse_scenario(c.text, ".");
-      ADD_FAILURE() << "\"" << c.text << "\": expected an error with \"" << c.message << "\", got none";
+      parse_scenario(c.text, ".", "bad.scn");
+      ADD_FAILURE() << c.fault << ": expected \"" << c.message << "\", got no error";
     } catch (const HostError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
-          << "expected \"" << c.message << "\", got \"" << e.what() << "\"";
+      EXPECT_EQ(std::string(e.what()), c.message) << c.fault;
     }
   }
 }
 
-}  // namespace
-
-TEST(Scenario, RejectsWhatItCannotRead) {
-  const RefusedText cases[] = {
-      {"jump 1\n", "line 1: unknown command \"jump\""},
-      {"\nset 0x2D\n", "line 2: set takes 2 numbers, got 1"},
-      {"tick 1 2\n", "tick takes 0 to 1 numbers, got 2"},
-      {"click ten 2\n", "\"ten\" is not a number"},
-      {"click 0xZZ 2\n", "\"0xZZ\" is not a number"},
-      {"load a.gau b.gau\n", "load takes one path"},
-      {"render\n", "render takes one path"},
-      {"expect-text 1 2\n", "line 1: expect-text ends with a quoted text"},
-      {"expect-text 1 \"a\"\n", "expect-text takes 2 numbers, got 1"},
-      {"expect-text 1 2 \"open\n", "line 1: a quoted text has no closing quote"},
-      {"set 0x2D \"5\"\n", "line 1: set takes no quoted text"},
-      {"expect-pixel 1 2 3 4\n", "takes 5 to 6 numbers"},
-      {"set 1 1e999\n", "is not a number"},
-      {"install\n", "install takes 1 numbers, got 0"},
-      {"set -1 5\n", "line 1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"-1\""},
-      {"expect-var 0x2D.8 5\n", "is not a number"},
-      {"expect-var 45.5 5\n", "line 1: expect-var VAR must be a whole number from 1 to 0xFFFFFFFF, got \"45.5\""},
-      {"set 0 5\n", "set VAR must be a whole number from 1 to 0xFFFFFFFF"},
-      {"kill 1 2\n", "kill takes 0 to 1 numbers, got 2"},
-      {"unload now\n", "unload takes 0 numbers, got 1"},
-  };
-  expect_each_refused(cases);
-}
-
-// Each operand takes what its kind accepts and nothing else: no whole part
-// of a fraction, no clamping, no wrapping of a negative number.
-TEST(Scenario, RefusesOperandsOutsideWhatTheyAccept) {
-  const RefusedText cases[] = {
-      {"expect-pixel 10.5 3 1 2 3\n", "line 1: expect-pixel X must be a whole number from 0 to 2147483647, got \"10.5\""},
-      {"expect-pixel 10 -3 1 2 3\n", "expect-pixel Y must be a whole number from 0 to 2147483647, got \"-3\""},
-      {"expect-pixel 10 3 256 2 3\n", "expect-pixel R must be a whole number from 0 to 255, got \"256\""},
-      {"expect-not-pixel 10 3 1 0xFF00FF 3\n", "expect-not-pixel G must be a whole number from 0 to 255, got \"0xFF00FF\""},
-      {"expect-pixel 10 3 1 2 -1\n", "expect-pixel B must be a whole number from 0 to 255, got \"-1\""},
-      {"expect-pixel 10 3 1 2 3 300\n", "expect-pixel TOL must be a number from 0 to 255, got \"300\""},
-      {"click 1 2147483648\n", "click Y must be a whole number from 0 to 2147483647, got \"2147483648\""},
-      {"click -1 2\n", "click X must be a whole number from 0 to 2147483647, got \"-1\""},
-      {"expect-event -1 0\n", "expect-event ID must be a whole number from 0 to 0xFFFFFFFF, got \"-1\""},
-      {"expect-event 0x1007E 0.5\n", "expect-event VALUE must be a whole number from 0 to 0xFFFFFFFF, got \"0.5\""},
-      {"expect-help 1 2 0x100000000\n", "expect-help ID must be a whole number from 0 to 0xFFFFFFFF, got \"0x100000000\""},
-      {"expect-cursor 1 2 2147483648\n",
-       "expect-cursor N must be a whole number from -2147483648 to 2147483647, got \"2147483648\""},
-      {"expect-cursor 1 2 -1.5\n", "expect-cursor N must be a whole number from -2147483648 to 2147483647"},
-      {"set 0x100000000 1\n", "set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"0x100000000\""},
-      {"install 17\n", "install N must be a whole number from 1 to 16, got \"17\""},
-      {"use 0\n", "use N must be a whole number from 1 to 16, got \"0\""},
-      {"kill 1.5\n", "kill N must be a whole number from 1 to 16, got \"1.5\""},
-      {"tick 0\n", "tick N must be a whole number from 1 to 100000, got \"0\""},
-      {"tick 100001\n", "tick N must be a whole number from 1 to 100000, got \"100001\""},
-      {"\n\ntick 2.5\n", "line 3: tick N must be a whole number from 1 to 100000, got \"2.5\""},
-  };
-  expect_each_refused(cases);
+// Without a file name, the line alone says where.
+TEST(Scenario, NamesTheLineAloneWithoutAFile) {
+  try {
+    parse_scenario("tick\njump\n", ".");
+    ADD_FAILURE() << "expected an error, got none";
+  } catch (const HostError& e) {
+    EXPECT_EQ(std::string(e.what()), "line 2: unknown command \"jump\"");
+  }
 }
 
 // The edges of each range are accepted, and read back exactly in their type.
@@ -176,4 +231,34 @@ TEST(Scenario, ReadsQuotedTextAndABareLoad) {
   EXPECT_EQ(commands[1].text, "");
   EXPECT_EQ(commands[2].verb, ScenarioVerb::load);
   EXPECT_EQ(commands[2].path, "");
+}
+
+// Tabs and CRs separate words like spaces (a file written with CRLF line
+// ends reads as one written with LF); hex may have leading zeros and fills
+// 64 bits.
+TEST(Scenario, TakesTabsCarriageReturnsAndEveryHexDigit) {
+  auto commands = parse_scenario("set\t0x2D\t0x00000000000000000001\r\nset 1 0xFFFFFFFFFFFFFFFF\r\n\r\ntick\r3\r\n", ".");
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[0].numbers, (std::vector<double>{0x2D, 1}));
+  EXPECT_EQ(commands[1].numbers[1], 18446744073709551615.0);
+  EXPECT_EQ(commands[2].line, 4);
+  EXPECT_EQ(commands[2].numbers, (std::vector<double>{3}));
+}
+
+// run --help names every operand with its range, stated once in the table
+// of operand kinds.
+TEST(Scenario, HelpStatesTheRangeOfEveryOperand) {
+  std::string help = scenario_verbs_help();
+  for (const char* line : {
+           "  N of install, use, kill          a whole number from 1 to 16\n",
+           "  VAR                              a whole number from 1 to 0xFFFFFFFF\n",
+           "  VALUE of set, expect-var         any finite number\n",
+           "  N of tick                        a whole number from 1 to 100000\n",
+           "  X, Y                             a whole number from 0 to 2147483647, inside the face\n",
+           "  ID, VALUE of expect-event        a whole number from 0 to 0xFFFFFFFF\n",
+           "  R, G, B                          a whole number from 0 to 255\n",
+           "  TOL                              a number from 0 to 255\n",
+           "  N of expect-cursor               a whole number from -2147483648 to 2147483647\n",
+       })
+    EXPECT_NE(help.find(line), std::string::npos) << "expected the line \"" << line << "\" in:\n" << help;
 }

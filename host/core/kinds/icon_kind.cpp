@@ -25,7 +25,7 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
   auto* i = reinterpret_cast<const IconElement*>(e);
   line(depth, variable_text(i->variable));
   line(depth, "callback " + address_text(reinterpret_cast<const void*>(i->callback)) + ", icon_setting " +
-                  std::to_string(i->icon_setting) + ", state_count " + std::to_string(i->state_count));
+                  number_text(i->icon_setting) + ", state_count " + std::to_string(i->state_count));
 }
 
 // Every state's bitmap, all of one size.

@@ -35,9 +35,7 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
   line(depth, "scale_table " + address_text(n->scale_table) + ", scale_count " + std::to_string(n->scale_count));
   for (uint32_t i = 0; i < n->scale_count; ++i) {
     const ScalePoint& p = n->scale_table[i];
-    char point[400];  // %f of the largest double is 316 characters
-    std::snprintf(point, sizeof point, "(%ld, %ld) value %f", long(p.x), long(p.y), p.value);
-    line(depth + 1, point);
+    line(depth + 1, "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") value " + number_text(p.value));
   }
 }
 

@@ -24,8 +24,8 @@ void check(const ModuleImage&, ElementHeader* e, const std::string& label) {
 
 void describe(const ElementHeader* e, int depth, RecordLines& line) {
   auto* s = reinterpret_cast<const SliderElement*>(e);
-  line(depth, "x_axis " + variable_text(s->x_axis.variable) + ", scale " + std::to_string(s->x_axis.scale));
-  line(depth, "y_axis " + variable_text(s->y_axis.variable) + ", scale " + std::to_string(s->y_axis.scale));
+  line(depth, "x_axis " + variable_text(s->x_axis.variable) + ", scale " + number_text(s->x_axis.scale));
+  line(depth, "y_axis " + variable_text(s->y_axis.variable) + ", scale " + number_text(s->y_axis.scale));
 }
 
 void install(ElementResources& host, ElementHeader* e, ElementState&) { host.load(e->resource_id); }

@@ -50,7 +50,9 @@ ModuleImage image_of(HMODULE handle, const std::string& path) {
   auto* section = IMAGE_FIRST_SECTION(nt);
   for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
     uintptr_t begin = base + section->VirtualAddress;
-    uintptr_t end = begin + std::max<DWORD>(section->Misc.VirtualSize, section->SizeOfRawData);
+    // The declared size; the loader's zero fill past it holds no record.
+    DWORD declared = section->Misc.VirtualSize ? section->Misc.VirtualSize : section->SizeOfRawData;
+    uintptr_t end = begin + declared;
     if (section->VirtualAddress >= size) continue;
     if (end > base + size) end = base + size;
     sections.push_back({begin, end, (section->Characteristics & IMAGE_SCN_MEM_EXECUTE) != 0});
