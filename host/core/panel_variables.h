@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.h"
 #include "record_graph.h"
 
 struct PanelVariable {
@@ -18,6 +19,9 @@ struct PanelVariable {
   std::string unit;
   double low, high, step;  // the slider's range and a key's step
   bool bit_set;            // shown in hex
+  Representation representation;
+  std::string source;  // where the catalogue states it; empty outside it
 };
 
-std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& looked_up);
+std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& looked_up,
+                                           const Catalogue& catalogue);

@@ -72,6 +72,7 @@ constexpr VerbShape shapes[] = {
     {"expect-cursor", ScenarioVerb::expect_cursor, nullptr, 3, {kX, kY, {"N", &kCursor}},
      "the cursor number at a face pixel"},
     {"expect-help", ScenarioVerb::expect_help, nullptr, 3, {kX, kY, {"ID", &kId}}, "the help id at a face pixel"},
+    {"catalogue", ScenarioVerb::catalogue, "FILE", 0, {}, "merge a catalogue file over the model's (catalogue --help)"},
 };
 
 size_t operand_count(const VerbShape& shape) {

@@ -15,7 +15,7 @@
 
 enum class ScenarioVerb {
   load, install, use, kill, unload, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
-  expect_cursor, expect_help,
+  expect_cursor, expect_help, catalogue,
 };
 
 // Installations a scenario may hold of one module at once, numbered from 1.
@@ -24,7 +24,7 @@ inline constexpr int kMostInstallations = 16;
 struct ScenarioCommand {
   ScenarioVerb verb;
   int line;                     // 1-based line in the file
-  std::string path;             // load and render, already resolved
+  std::string path;             // load, render and catalogue, already resolved
   std::vector<double> numbers;  // the numeric operands in order
 
   // Operand i, of a kind the parser holds to whole numbers that the type

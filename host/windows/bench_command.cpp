@@ -29,7 +29,7 @@ double seconds_now() {
 int bench_command(const CommandLine& line) {
   const std::string& module = line.operand();
   const long frames = static_cast<long>(line.whole("--frames"));
-  SimulatorModel model;
+  SimulatorModel model(merged_catalogue(line.texts("--catalogue")));
   apply_settings(line, model);
   const std::vector<VariableSetting>& sweeps = line.settings("--sweep");
 

@@ -5,7 +5,7 @@
 
 int run_command(const CommandLine& line) {
   const std::string& file = line.operand();
-  if (int failures = play_scenario(file)) {
+  if (int failures = play_scenario(file, line.texts("--catalogue"))) {
     std::fprintf(stderr, "%s: %d expectation(s) failed\n", file.c_str(), failures);
     return 1;
   }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "catalogue_file.h"
 #include "gauge_lifecycle.h"
 #include "png_file.h"
 #include "scenario.h"
@@ -29,7 +30,7 @@ std::string number_text(double v) {
 
 class ScenarioRun {
  public:
-  explicit ScenarioRun(std::string file) : file_(std::move(file)) {}
+  ScenarioRun(std::string file, Catalogue catalogue) : file_(std::move(file)), model_(std::move(catalogue)) {}
 
   // Returns the number of failed expectations.
   int run(const std::vector<ScenarioCommand>& commands) {
@@ -109,6 +110,10 @@ class ScenarioRun {
       case ScenarioVerb::unload:
         module(c);
         unload();
+        break;
+      case ScenarioVerb::catalogue:
+        if (!std::ifstream(c.path)) stop(c, "cannot open the catalogue file " + c.path);
+        model_.add_catalogue(read_catalogue_file(c.path));
         break;
       case ScenarioVerb::set:
         model_.set(c.u32(0), n[1]);
@@ -191,7 +196,7 @@ class ScenarioRun {
 
 }  // namespace
 
-int play_scenario(const std::string& file) {
+int play_scenario(const std::string& file, const std::vector<std::string>& catalogues) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw HostError(file + ": cannot open the scenario");
   std::stringstream text;
@@ -204,5 +209,5 @@ int play_scenario(const std::string& file) {
   } catch (const HostError& e) {
     throw HostError(file + ": " + e.what());
   }
-  return ScenarioRun(file).run(commands);
+  return ScenarioRun(file, merged_catalogue(catalogues)).run(commands);
 }

@@ -4,9 +4,12 @@
 // cycles.
 #pragma once
 #include <string>
+#include <vector>
 
 // Returns the number of failed expectations, each printed to standard
 // error as `FILE:LINE: expected ..., got ...`. Throws HostError naming the
 // file and the line for a scenario that cannot be read or a command that
 // cannot run.
-int play_scenario(const std::string& file);
+// Its model starts from the built-in catalogue with the files of
+// `catalogues` merged over it, then the scenario's own `catalogue` lines.
+int play_scenario(const std::string& file, const std::vector<std::string>& catalogues = {});

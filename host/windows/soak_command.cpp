@@ -112,14 +112,14 @@ int soak_command(const CommandLine& line) {
   const long cycles = static_cast<long>(line.whole("--cycles"));
   const std::string& scenario = line.text("--scenario");
   std::string name = path.substr(path.find_last_of("/\\") + 1);
-  SimulatorModel model;
+  SimulatorModel model(merged_catalogue(line.texts("--catalogue")));
   apply_settings(line, model);
 
   std::vector<std::string> failures;
   std::vector<std::string> plays;  // the report's line of each play
   auto play = [&](const char* when) {
     if (scenario.empty()) return;
-    int failed = play_scenario(scenario);
+    int failed = play_scenario(scenario, line.texts("--catalogue"));
     plays.push_back(std::string("  scenario ") + when + " the cycles: " +
                     (failed ? std::to_string(failed) + " expectation(s) failed" : "passed"));
     if (failed)

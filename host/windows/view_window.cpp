@@ -41,7 +41,8 @@ void set_text(HWND control, const std::string& text) {
 
 }  // namespace
 
-ViewWindow::ViewWindow(const std::string& module_path, int scale) : path_(module_path), scale_(scale) {
+ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue catalogue)
+    : path_(module_path), scale_(scale), model_(std::move(catalogue)) {
   session_ = std::make_unique<GaugeSession>(path_, model_);
 
   INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_BAR_CLASSES};
@@ -76,6 +77,10 @@ ViewWindow::ViewWindow(const std::string& module_path, int scale) : path_(module
   ClientToScreen(face_, &origin);
   std::printf("gaugehost view: face %d x %d at screen (%ld, %ld), scale %d\n", face_width_, face_height_, origin.x,
               origin.y, scale_);
+  const ElementHost& host = session_->host();
+  for (const PanelVariable& v : panel_variables(host.gauge(), host.looked_up_variables(), model_.catalogue()))
+    std::printf("gaugehost view: variable %s %s, %.15g to %.15g step %.15g\n", hex(v.number).c_str(), v.name.c_str(),
+                v.low, v.high, v.step);
   std::fflush(stdout);
   SetTimer(window_, kFrameTimer, kFrameMilliseconds, nullptr);
 }
@@ -94,7 +99,7 @@ void ViewWindow::create_controls() {
   int face_w = face_width_ * scale_, face_h = face_height_ * scale_;
   int left_w = std::max(face_w, 300);
   int panel_x = kMargin + left_w + kMargin;
-  auto variables = panel_variables(host.gauge(), host.looked_up_variables());
+  auto variables = panel_variables(host.gauge(), host.looked_up_variables(), model_.catalogue());
   int panel_h = int(variables.size()) * VariablePanel::kRowHeight;
   int body_h = std::max(face_h + kMargin + kLogHeight, panel_h);
   int client_w = panel_x + kPanelWidth + kMargin, client_h = kMargin + body_h + kMargin + kStatusHeight + kMargin;

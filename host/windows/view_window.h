@@ -26,7 +26,7 @@ class ViewWindow {
   static constexpr UINT kFrameMilliseconds = 40;  // 25 frames a second
 
   // Loads and installs the module first: throws HostError when it cannot.
-  ViewWindow(const std::string& module_path, int scale);
+  ViewWindow(const std::string& module_path, int scale, Catalogue catalogue);
   ~ViewWindow();
 
   // Runs until the window closes; throws HostError when the gauge broke.

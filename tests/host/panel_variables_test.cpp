@@ -1,5 +1,7 @@
 #include "panel_variables.h"
 
+#include "built_in_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,7 +31,7 @@ TEST(PanelVariables, ListsElementVariablesInDrawingOrderThenLookedUpOnes) {
   m->string.variables[0].variable_id = 0x2D;
   m->string.variables[2].variable_id = 0x89;  // named twice, listed once
   ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-  auto variables = panel_variables(graph.gauges[0], {0x2B, 0x2D, 0x2A});
+  auto variables = panel_variables(graph.gauges[0], {0x2B, 0x2D, 0x2A}, built_in_catalogue());
   EXPECT_EQ(numbers(variables), (std::vector<uint32_t>{0x89, 0x2D, 0x2B, 0x2A}));
 }
 
@@ -52,7 +54,7 @@ TEST(PanelVariables, TakesTheCatalogueRangeElseTheScaleTablesElseAHundredEachWay
     m->scale[0].value = c.first_mark;
     m->scale[1].value = c.last_mark;
     ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-    auto variables = panel_variables(graph.gauges[0], {});
+    auto variables = panel_variables(graph.gauges[0], {}, built_in_catalogue());
     ASSERT_EQ(variables.size(), 1u) << c.what;
     const PanelVariable& v = variables[0];
     EXPECT_EQ(v.low, c.low) << c.what;
@@ -63,7 +65,7 @@ TEST(PanelVariables, TakesTheCatalogueRangeElseTheScaleTablesElseAHundredEachWay
   auto m = gauge_with_string();
   m->icon.variable.variable_id = 0x600;  // no needle shows it
   ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-  auto variables = panel_variables(graph.gauges[0], {});
+  auto variables = panel_variables(graph.gauges[0], {}, built_in_catalogue());
   ASSERT_EQ(variables.size(), 1u);
   EXPECT_EQ(variables[0].name, "variable 0x600");
   EXPECT_EQ(variables[0].low, -100);

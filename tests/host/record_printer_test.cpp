@@ -1,5 +1,7 @@
 #include "record_printer.h"
 
+#include "built_in_catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,7 +52,7 @@ TEST(RecordPrinter, PrintsEveryElementsOwnFields) {
       {3, "        font \"Arial\", weight 400, charset 0, text_format 0x25, char_count 3\n"},
   };
   for (const Case& c : cases) {
-    std::string text = describe_element(elements[c.element], 2);
+    std::string text = describe_element(elements[c.element], 2, built_in_catalogue());
     EXPECT_NE(text.find(c.line), std::string::npos) << "expected \"" << c.line << "\" in:\n" << text;
   }
 }
