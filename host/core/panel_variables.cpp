@@ -64,10 +64,22 @@ PanelVariable describe(const GaugeGraph& gauge, uint32_t number, const Catalogue
 
 }  // namespace
 
-std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& looked_up,
+std::vector<uint32_t> variables_looked_up_or_acted_on(const std::vector<uint32_t>& looked_up,
+                                                      const MouseTree* mouse_tree, const Catalogue& catalogue) {
+  std::vector<uint32_t> numbers;
+  for (uint32_t n : looked_up) add_named(numbers, n);
+  if (!mouse_tree) return numbers;
+  for (const MouseNode& m : mouse_tree->nodes) {
+    if (m.area->kind != kMouseEventArea) continue;
+    if (const CatalogueEvent* e = catalogue.event(m.area->event_id)) add_named(numbers, e->effect.variable);
+  }
+  return numbers;
+}
+
+std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& also_used,
                                            const Catalogue& catalogue) {
   std::vector<uint32_t> numbers = variables_named_by(gauge);
-  for (uint32_t n : looked_up) add_named(numbers, n);
+  for (uint32_t n : also_used) add_named(numbers, n);
   std::vector<PanelVariable> variables;
   variables.reserve(numbers.size());
   for (uint32_t n : numbers) variables.push_back(describe(gauge, n, catalogue));

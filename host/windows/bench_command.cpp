@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "catalogue_file.h"
 #include "commands.h"
 #include "copy_floor.h"
 #include "gauge_lifecycle.h"

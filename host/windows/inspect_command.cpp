@@ -72,8 +72,9 @@ int inspect_command(const CommandLine& command_line) {
   }
   std::fputs(describe_mouse_tree(*session.host().mouse_tree(), 1).c_str(), stdout);
   const ElementHost& host = session.host();
-  std::fputs(describe_variables_used(panel_variables(host.gauge(), host.looked_up_variables(), model.catalogue()), 1)
-                 .c_str(), stdout);
+  const Catalogue& catalogue = model.catalogue();
+  auto also_used = variables_looked_up_or_acted_on(host.looked_up_variables(), &*host.mouse_tree(), catalogue);
+  std::fputs(describe_variables_used(panel_variables(host.gauge(), also_used, catalogue), 1).c_str(), stdout);
   std::fputs(describe_events_sent(*host.mouse_tree(), model.catalogue(), 1).c_str(), stdout);
   line(1, "bitmap resources:");
   for (const auto& entry : session.module().bitmaps().list()) {

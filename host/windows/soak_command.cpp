@@ -27,6 +27,7 @@
 #include <cstdio>
 
 #include "allocation_counter.h"
+#include "catalogue_file.h"
 #include "commands.h"
 #include "gauge_lifecycle.h"
 #include "scenario_player.h"

@@ -39,6 +39,8 @@ class ViewWindow {
   LRESULT on_face_message(UINT message, WPARAM w, LPARAM l);
   bool on_key(const MSG& message);
 
+  // The variables the panel offers (panel_variables.h) for the module now loaded.
+  std::vector<PanelVariable> panel_variables() const;
   void create_controls();
   void frame();
   void paint_face();

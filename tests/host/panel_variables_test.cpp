@@ -1,11 +1,11 @@
 #include "panel_variables.h"
 
-#include "built_in_catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "built_in_catalogue.h"
+#include "catalogue_file.h"
 #include "fake_module.h"
 
 namespace {
@@ -70,6 +70,36 @@ TEST(PanelVariables, TakesTheCatalogueRangeElseTheScaleTablesElseAHundredEachWay
   EXPECT_EQ(variables[0].name, "variable 0x600");
   EXPECT_EQ(variables[0].low, -100);
   EXPECT_EQ(variables[0].high, 100);
+}
+
+// A variable of a user's catalogue: its range, and its place in the list
+// through the event that acts on it.
+TEST(PanelVariables, TakesAUsersCatalogueAndTheVariablesItsEventsActOn) {
+  Catalogue catalogue = built_in_catalogue();
+  merge_catalogue(catalogue, parse_catalogue("variable 0x500 vertical_speed f64 range=-2000..2000 step=100\n"
+                                             "event 0x11000 climb step 0x500 100 clamp\n",
+                                             "vsi.catalogue"));
+  MouseArea region{.kind = kMouseRegion}, climb{.kind = kMouseEventArea, .event_id = 0x11000},
+      unknown{.kind = kMouseEventArea, .event_id = 0x11001}, course_up{.kind = kMouseEventArea, .event_id = 0x1007F};
+  MouseTree tree{.nodes = {{&region, -1, 0, 0, 0, 9, 9}, {&climb, 0, 1, 0, 0, 1, 1}, {&unknown, 0, 1, 1, 1, 1, 1},
+                           {&course_up, 0, 1, 2, 2, 1, 1}},
+                 .entry_count = 6};
+  std::vector<uint32_t> also_used = variables_looked_up_or_acted_on({0x2B}, &tree, catalogue);
+  EXPECT_EQ(also_used, (std::vector<uint32_t>{0x2B, 0x500, 0x2D}));
+  EXPECT_EQ(variables_looked_up_or_acted_on({0x2B}, nullptr, catalogue), std::vector<uint32_t>{0x2B});
+
+  auto m = gauge_with_string();
+  m->needle.variable.variable_id = 0x2D;
+  ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
+  auto variables = panel_variables(graph.gauges[0], also_used, catalogue);
+  ASSERT_EQ(variables.size(), 3u);
+  const PanelVariable& vs = variables[2];
+  EXPECT_EQ(vs.number, 0x500u);
+  EXPECT_EQ(vs.name, "vertical_speed");
+  EXPECT_EQ(vs.low, -2000);
+  EXPECT_EQ(vs.high, 2000);
+  EXPECT_EQ(vs.step, 100);
+  EXPECT_EQ(vs.source, "vsi.catalogue:1");
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "record_printer.h"
 
-#include "built_in_catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 
+#include "built_in_catalogue.h"
 #include "fake_module.h"
 
 namespace {
