@@ -265,7 +265,7 @@ std::string print_catalogue(const Catalogue& catalogue) {
   std::string text;
   for (const auto& [number, v] : catalogue.variables) {
     std::string line = "variable " + hex(number) + " " + v.name + " " + representation_word(v.representation);
-    if (v.start != 0) line += " start=" + number_text(v.start);
+    if (v.start != 0 || std::signbit(v.start)) line += " start=" + number_text(v.start);  // -0 too
     line += " range=" + number_text(v.low) + ".." + number_text(v.high);
     if (v.step != 1) line += " step=" + number_text(v.step);
     text_key(line, "unit", v.unit);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "built_in_catalogue.h"
 #include "host_error.h"
 
@@ -149,6 +151,7 @@ void expect_same_entries(const Catalogue& a, const Catalogue& b) {
     EXPECT_EQ(v.name, w->name);
     EXPECT_EQ(v.representation, w->representation) << v.name;
     EXPECT_EQ(v.start, w->start) << v.name;
+    EXPECT_EQ(std::signbit(v.start), std::signbit(w->start)) << v.name << ": start=-0 reads back as -0";
     EXPECT_EQ(v.low, w->low) << v.name;
     EXPECT_EQ(v.high, w->high) << v.name;
     EXPECT_EQ(v.step, w->step) << v.name;
@@ -180,7 +183,8 @@ TEST(CatalogueFile, PrintedSetReadsBackAsTheSameSet) {
                                           "range=0..1 step=1e-300 meaning=\"a # inside quotes\"\n"
                                           "event 0x1 a set 0x7 value\nevent 0x2 b set 0x7 -0.25\n"
                                           "event 0x3 c step 0x7 0.5 clamp\nevent 0x4 d toggle 0xFFFFFFFF 0xFFFFFFFF\n"
-                                          "event 0x5 e none meaning=\"nothing\"\n",
+                                          "event 0x5 e none meaning=\"nothing\"\n"
+                                          "variable 0x8 fourth f64 start=-0 range=-1..1\n",
                                           "odd.catalogue"));
   expect_same_entries(merged, parse_catalogue(print_catalogue(merged), "printed.catalogue"));
   EXPECT_NE(print_catalogue(merged).find("variable 0x7 third f64 start=0.33333333333333331 range=0..1 step=1e-300 "
