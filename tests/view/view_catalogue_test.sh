@@ -56,6 +56,11 @@ for row in "$@"; do
     fail "the viewer does not offer \"$row\"; it printed: $(cat "$work/view.out")"
 done
 
+# Focus the window with a click where the test gauge's mouse list does
+# nothing (its top region, face point 60, 2), then close it.
+read -r face_x face_y < <(sed -n 's/.*at screen (\(-\?[0-9]*\), \(-\?[0-9]*\)).*/\1 \2/p' "$work/view.out")
+xdotool mousemove $((face_x + 60)) $((face_y + 2)) click 1
+sleep 0.5
 xdotool key alt+F4
 wait_for 30 bash -c "! kill -0 $view_pid 2>/dev/null" || fail "the window did not close on Alt+F4"
 status=0
