@@ -16,15 +16,23 @@ constexpr OptionSpec settings_option = {
     "--settings", "FILE", OptionKind::text, 0, 0, 0, false,
     "set the variables of FILE's `set VAR VALUE` lines first; --set overrides them"};
 
+constexpr OptionSpec catalogue_option = {
+    "--catalogue", "FILE", OptionKind::texts, 0, 0, 0, false,
+    "merge catalogue FILE's variables and events over the built-in set (repeatable, in order)"};
+
+constexpr OptionSpec inspect_options[] = {catalogue_option};
+
 constexpr OptionSpec render_options[] = {
     {"-o", "OUT.png", OptionKind::text, 0, 0, 0, true, "where to write the frame"},
     settings_option,
     set_option,
     {"--scale", "N", OptionKind::whole, 1, 16, 1, false, "draw each face pixel N x N"},
+    catalogue_option,
 };
 
 constexpr OptionSpec run_options[] = {
     {"--module", "FILE", OptionKind::text, 0, 0, 0, false, "the module a `load` line without a path loads"},
+    catalogue_option,
 };
 
 constexpr OptionSpec bench_options[] = {
@@ -33,6 +41,7 @@ constexpr OptionSpec bench_options[] = {
     set_option,
     {"--sweep", "VAR=STEP", OptionKind::setting, 0, 0, 0, false,
      "add STEP to VAR before every frame, so that what it moves is drawn anew"},
+    catalogue_option,
 };
 
 constexpr OptionSpec soak_options[] = {
@@ -41,10 +50,14 @@ constexpr OptionSpec soak_options[] = {
     set_option,
     {"--scenario", "FILE", OptionKind::text, 0, 0, 0, false,
      "play scenario FILE before the cycles and again after them"},
+    catalogue_option,
 };
+
+constexpr OptionSpec catalogue_options[] = {catalogue_option};
 
 constexpr OptionSpec view_options[] = {
     {"--scale", "N", OptionKind::whole, 1, 8, 1, false, "show each face pixel N x N"},
+    catalogue_option,
 };
 
 constexpr CommandSpec commands[] = {
@@ -52,8 +65,10 @@ constexpr CommandSpec commands[] = {
      "Validates every record of MODULE and prints them as a tree: linkage, import\n"
      "table, gauge header, every element with every field, variables, scale\n"
      "tables, failure lists, the mouse list (read by installing the gauge),\n"
-     "bitmap resources with their sizes and the version strings.\n",
-     {}},
+     "bitmap resources with their sizes and the version strings; then the\n"
+     "simulator variables and events the gauge uses, with what the catalogue\n"
+     "says of each and where that was stated.\n",
+     inspect_options},
     {CommandId::render, "render", "MODULE", "draw one frame of the gauge into a PNG",
      "Loads and installs MODULE, sets the variables, draws one frame (update,\n"
      "generate, draw) and writes it as a PNG.\n",
@@ -93,11 +108,23 @@ constexpr CommandSpec commands[] = {
      "Keys: Up/Down step the selected variable, Page Up/Page Down select one,\n"
      "Space or P pause, S save the frame as PNG, R reload the module from disk.\n",
      view_options},
+    {CommandId::catalogue, "catalogue", nullptr, "print the simulator variables and events gaugehost models",
+     "Prints the catalogue of simulator variables and events, the built-in set\n"
+     "with every --catalogue FILE merged over it in order, in the catalogue file\n"
+     "format, each entry with where it was stated. A catalogue file holds one\n"
+     "entry per line, # comments:\n"
+     "  variable NUMBER NAME f64|s32|bits [start=N] range=LOW..HIGH [step=N]\n"
+     "           [unit=\"TEXT\"] [meaning=\"TEXT\"]\n"
+     "  event NUMBER NAME EFFECT [meaning=\"TEXT\"]\n"
+     "EFFECT: none | set VAR TO (TO a number or value, the event's own) |\n"
+     "step VAR BY wrap|clamp | toggle VAR MASK. An entry replaces the earlier\n"
+     "one of the same kind and number.\n",
+     catalogue_options},
 };
 
 std::string option_usage(const OptionSpec& o) {
   std::string text = std::string(o.name) + " " + o.value_name;
-  if (o.kind == OptionKind::setting) text += " ...";
+  if (o.kind == OptionKind::setting || o.kind == OptionKind::texts) text += " ...";
   return o.required ? text : "[" + text + "]";
 }
 
@@ -143,7 +170,8 @@ const CommandSpec* find_command(std::string_view name) {
 }
 
 std::string command_usage(const CommandSpec& command) {
-  std::string text = std::string(command.name) + " " + command.operand;
+  std::string text = command.name;
+  if (command.operand) text.append(" ").append(command.operand);
   for (bool required : {true, false})
     for (const OptionSpec& o : command.options)
       if (o.required == required) text.append(" ").append(option_usage(o));
@@ -197,6 +225,13 @@ long long CommandLine::whole(std::string_view option) const {
   return v ? v->whole : static_cast<long long>(o.fallback);
 }
 
+const std::vector<std::string>& CommandLine::texts(std::string_view option) const {
+  static const std::vector<std::string> none;
+  spec(option);
+  const Value* v = find(option);
+  return v ? v->texts : none;
+}
+
 const std::vector<VariableSetting>& CommandLine::settings(std::string_view option) const {
   static const std::vector<VariableSetting> none;
   spec(option);
@@ -226,13 +261,18 @@ CommandLine parse_command_line(const CommandSpec& command, const std::vector<std
       const std::string& word = args[++i];
       auto value = std::find_if(line.values_.begin(), line.values_.end(),
                                 [&](const CommandLine::Value& v) { return v.option == &*option; });
-      if (value != line.values_.end() && option->kind != OptionKind::setting)
+      bool repeatable = option->kind == OptionKind::setting || option->kind == OptionKind::texts;
+      if (value != line.values_.end() && !repeatable)
         throw HostError(what + " is given twice");
-      if (value == line.values_.end()) value = line.values_.insert(line.values_.end(), {&*option, {}, 0, {}});
+      if (value == line.values_.end()) value = line.values_.insert(line.values_.end(), {&*option, {}, {}, 0, {}});
       switch (option->kind) {
         case OptionKind::text:
           if (word.empty()) throw HostError(what + " needs a value, " + option->value_name);
           value->text = word;
+          break;
+        case OptionKind::texts:
+          if (word.empty()) throw HostError(what + " needs a value, " + option->value_name);
+          value->texts.push_back(word);
           break;
         case OptionKind::whole:
           value->whole = read_whole(what, word, whole_range(*option));
@@ -251,11 +291,11 @@ CommandLine parse_command_line(const CommandSpec& command, const std::vector<std
       }
       continue;
     }
-    if (!line.operand_.empty()) refuse_word(name + ": unexpected argument", a);
+    if (!line.operand_.empty() || !command.operand) refuse_word(name + ": unexpected argument", a);
     if (a.empty()) throw HostError(name + ": the " + command.operand + " is an empty word");
     line.operand_ = a;
   }
-  if (line.operand_.empty()) throw HostError(name + ": " + command.operand + " is missing");
+  if (command.operand && line.operand_.empty()) throw HostError(name + ": " + command.operand + " is missing");
   for (const OptionSpec& o : command.options)
     if (o.required && !line.find(o.name)) throw HostError(name + ": " + o.name + " " + o.value_name + " is missing");
   return line;

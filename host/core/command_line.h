@@ -13,10 +13,11 @@
 #include <string_view>
 #include <vector>
 
-enum class CommandId { inspect, render, run, bench, soak, view };
+enum class CommandId { inspect, render, run, bench, soak, view, catalogue };
 
 enum class OptionKind {
   text,     // a path or name, given at most once
+  texts,    // a path or name, repeatable, kept in order
   whole,    // a whole number within [low, high], given at most once
   setting,  // VAR=NUMBER, VAR a whole 1 to 0xFFFFFFFF, NUMBER any finite
             // number; repeatable, each variable at most once
@@ -35,7 +36,7 @@ struct OptionSpec {
 struct CommandSpec {
   CommandId id;
   const char* name;
-  const char* operand;      // "MODULE"; every command takes exactly one
+  const char* operand;      // "MODULE", the one operand; null for a command that takes none
   const char* summary;      // one line in the command list
   const char* description;  // the paragraph of its --help
   std::span<const OptionSpec> options;
@@ -63,6 +64,8 @@ class CommandLine {
   const std::string& operand() const { return operand_; }
   // The text given, or "" when the option was not given.
   const std::string& text(std::string_view option) const;
+  // Every text given of a repeatable option, in command-line order.
+  const std::vector<std::string>& texts(std::string_view option) const;
   bool given(std::string_view option) const;
   // The number given, or the option's fallback.
   long long whole(std::string_view option) const;
@@ -74,6 +77,7 @@ class CommandLine {
   struct Value {
     const OptionSpec* option;
     std::string text;
+    std::vector<std::string> texts;
     long long whole = 0;
     std::vector<VariableSetting> settings;
   };

@@ -78,7 +78,7 @@ void ElementHost::update(ElementHeader* root) {
   for (size_t i = 0; i < gauge_.elements.size(); ++i) {
     const ElementNode& node = gauge_.elements[i];
     for (ModuleVariable* v : element_variables(node.element)) refresh(model_, *v);
-    node.kind->update(node.element, states_[i]);
+    node.kind->update(model_, node.element, states_[i]);
   }
 }
 

@@ -13,6 +13,7 @@
 
 class ElementResources;
 class ModuleImage;
+class SimulatorModel;
 struct Canvas;
 struct Picture;
 struct ElementState;
@@ -51,8 +52,9 @@ struct ElementKind {
   // host's storage for this installation.
   void (*install)(ElementResources& host, ElementHeader* element, ElementState& state);
   // update, after the element's variables are refreshed from the model:
-  // calls the element's callback and keeps what it shows.
-  void (*update)(ElementHeader* element, ElementState& state);
+  // calls the element's callback and keeps what it shows; `model` reads
+  // the variables in their representation.
+  void (*update)(const SimulatorModel& model, ElementHeader* element, ElementState& state);
   // plot: draws what update kept onto the frame.
   void (*draw)(ElementResources& host, Canvas& canvas, ElementHeader* element, ElementState& state);
   // The scale table through which the element shows a variable; null for

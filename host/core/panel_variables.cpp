@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "host_error.h"
-#include "variable_catalogue.h"
 
 namespace {
 
@@ -44,26 +43,45 @@ void fall_back_range(const GaugeGraph& gauge, PanelVariable& v) {
   }
 }
 
-PanelVariable describe(const GaugeGraph& gauge, uint32_t number) {
-  PanelVariable v{.number = number};
-  const VariableInfo* info = find_variable(number);
-  v.name = info ? info->name : "variable " + hex(number);
-  v.meaning = info ? info->meaning : "";
-  if (info) {
-    v.unit = info->unit, v.low = info->low, v.high = info->high, v.step = info->step, v.bit_set = info->bit_set;
-  } else {
+PanelVariable describe(const GaugeGraph& gauge, uint32_t number, const Catalogue& catalogue) {
+  const CatalogueVariable* info = catalogue.variable(number);
+  if (!info) {
+    PanelVariable v{.number = number, .name = "variable " + hex(number), .representation = Representation::f64};
     fall_back_range(gauge, v);
+    return v;
   }
-  return v;
+  return {.number = number,
+          .name = info->name,
+          .meaning = info->meaning,
+          .unit = info->unit,
+          .low = info->low,
+          .high = info->high,
+          .step = info->step,
+          .bit_set = info->representation == Representation::bits,
+          .representation = info->representation,
+          .source = info->source};
 }
 
 }  // namespace
 
-std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& looked_up) {
-  std::vector<uint32_t> numbers = variables_named_by(gauge);
+std::vector<uint32_t> variables_looked_up_or_acted_on(const std::vector<uint32_t>& looked_up,
+                                                      const MouseTree* mouse_tree, const Catalogue& catalogue) {
+  std::vector<uint32_t> numbers;
   for (uint32_t n : looked_up) add_named(numbers, n);
+  if (!mouse_tree) return numbers;
+  for (const MouseNode& m : mouse_tree->nodes) {
+    if (m.area->kind != kMouseEventArea) continue;
+    if (const CatalogueEvent* e = catalogue.event(m.area->event_id)) add_named(numbers, e->effect.variable);
+  }
+  return numbers;
+}
+
+std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& also_used,
+                                           const Catalogue& catalogue) {
+  std::vector<uint32_t> numbers = variables_named_by(gauge);
+  for (uint32_t n : also_used) add_named(numbers, n);
   std::vector<PanelVariable> variables;
   variables.reserve(numbers.size());
-  for (uint32_t n : numbers) variables.push_back(describe(gauge, n));
+  for (uint32_t n : numbers) variables.push_back(describe(gauge, n, catalogue));
   return variables;
 }

@@ -1,6 +1,7 @@
-// The variables the viewer offers to set: every variable that the gauge's
-// element records name, in drawing order, then the free-standing ones the
-// gauge looks up itself (known once it has been initialized). Each comes
+// The variables the viewer offers to set and inspect lists: every variable
+// that the gauge's element records name, in drawing order, then the
+// free-standing ones the gauge looks up itself (known once it has been
+// initialized), then those the events of its mouse list act on. Each comes
 // with what the catalogue says of it and a range for its slider: the
 // catalogue's, else the span of the scale tables of the needles that show
 // it, else -100 to 100.
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.h"
+#include "mouse_list.h"
 #include "record_graph.h"
 
 struct PanelVariable {
@@ -18,6 +21,15 @@ struct PanelVariable {
   std::string unit;
   double low, high, step;  // the slider's range and a key's step
   bool bit_set;            // shown in hex
+  Representation representation;
+  std::string source;  // where the catalogue states it; empty outside it
 };
 
-std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& looked_up);
+// `also_used`: numbers beyond the records' own, in order.
+std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& also_used,
+                                           const Catalogue& catalogue);
+
+// The free-standing variables an installed gauge has looked up, then those
+// that the events of its mouse list act on, as the catalogue says.
+std::vector<uint32_t> variables_looked_up_or_acted_on(const std::vector<uint32_t>& looked_up,
+                                                      const MouseTree* mouse_tree, const Catalogue& catalogue);

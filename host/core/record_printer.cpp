@@ -1,6 +1,5 @@
 #include "record_printer.h"
 
-#include "variable_catalogue.h"
 
 void RecordLines::operator()(int depth, const std::string& line) {
   text.append(size_t(depth) * 2, ' ').append(line).append("\n");
@@ -8,16 +7,17 @@ void RecordLines::operator()(int depth, const std::string& line) {
 
 std::string address_text(const void* address) { return hex(reinterpret_cast<uintptr_t>(address)); }
 
-std::string variable_text(const ModuleVariable& v) {
+std::string variable_text(const ModuleVariable& v, const Catalogue& catalogue) {
   if (v.variable_id == 0) return "variable_id 0 (none)";
-  const VariableInfo* info = find_variable(v.variable_id);
-  return "variable_id " + hex(v.variable_id) + (info ? std::string(" ") + info->name : std::string(" (not catalogued)")) +
-         ", value " + (representation_of(v.variable_id) == Representation::s32 ? std::to_string(variable_s32(v)) + " (s32)"
-                                                                                  : number_text(variable_f64(v)) + " (f64)");
+  const CatalogueVariable* info = catalogue.variable(v.variable_id);
+  Representation r = catalogue.representation(v.variable_id);
+  return "variable_id " + hex(v.variable_id) + (info ? " " + info->name : std::string(" (not catalogued)")) + ", value " +
+         (r == Representation::f64 ? number_text(variable_f64(v)) : std::to_string(variable_s32(v))) + " (" +
+         representation_word(r) + ")";
 }
 
-std::string describe_element(const ElementNode& node, int indent) {
-  RecordLines line;
+std::string describe_element(const ElementNode& node, int indent, const Catalogue& catalogue) {
+  RecordLines line{&catalogue, {}};
   const ElementHeader* e = node.element;
   int d = node.depth + indent;
   line(d, element_label(e));
@@ -45,7 +45,7 @@ const char* mouse_kind(uint32_t kind) {
 }  // namespace
 
 std::string describe_mouse_tree(const MouseTree& tree, int indent) {
-  RecordLines line;
+  RecordLines line{nullptr, {}};
   line(indent, "mouse list, " + std::to_string(tree.entry_count) + " entries:");
   for (const MouseNode& m : tree.nodes) {
     const MouseArea* a = m.area;

@@ -73,6 +73,7 @@ constexpr VerbShape shapes[] = {
     {"expect-help", ScenarioVerb::expect_help, nullptr, 3, {kX, kY, {"ID", &kId}}, "the help id at a face pixel"},
     {"expect-text", ScenarioVerb::expect_text, nullptr, 2, {kX, kY},
      "the string whose box holds the point shows exactly TEXT", "\"TEXT\""},
+    {"catalogue", ScenarioVerb::catalogue, "FILE", 0, {}, "merge a catalogue file over the model's (catalogue --help)"},
 };
 
 size_t operand_count(const VerbShape& shape) {

@@ -19,7 +19,7 @@
 
 enum class ScenarioVerb {
   load, install, use, kill, unload, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
-  expect_cursor, expect_help, expect_text,
+  expect_cursor, expect_help, expect_text, catalogue,
 };
 
 // Installations a scenario may hold of one module at once, numbered from 1.
@@ -28,7 +28,7 @@ inline constexpr int kMostInstallations = 16;
 struct ScenarioCommand {
   ScenarioVerb verb;
   int line;                     // 1-based line in the file
-  std::string path;             // load and render, already resolved; empty for a bare load
+  std::string path;             // load, render and catalogue, already resolved; empty for a bare load
   std::string text;             // expect-text's quoted text, without the quotes
   std::vector<double> numbers;  // the numeric operands in order
 

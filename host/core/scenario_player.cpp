@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "catalogue_file.h"
 #include "gauge_lifecycle.h"
 #include "number_text.h"
 #include "panel_services_table.h"
@@ -32,8 +33,8 @@ struct LineError : HostError {
 
 class ScenarioRun {
  public:
-  ScenarioRun(ModulePort& port, std::string file, std::string module)
-      : port_(port), file_(std::move(file)), module_option_(std::move(module)) {}
+  ScenarioRun(ModulePort& port, std::string file, std::string module, Catalogue catalogue)
+      : port_(port), file_(std::move(file)), module_option_(std::move(module)), model_(std::move(catalogue)) {}
 
   // Returns the number of failed expectations. Any fault of a command (a
   // module that does not load, a file that cannot be written, a gauge that
@@ -153,6 +154,10 @@ class ScenarioRun {
         module(c);
         unload();
         break;
+      case ScenarioVerb::catalogue:
+        if (!std::ifstream(c.path)) stop(c, "cannot open the catalogue file " + c.path);
+        model_.add_catalogue(read_catalogue_file(c.path));
+        break;
       case ScenarioVerb::set:
         model_.set(c.u32(0), n[1]);
         break;
@@ -253,12 +258,13 @@ class ScenarioRun {
 
 }  // namespace
 
-int play_scenario(ModulePort& port, const std::string& file, const std::string& module) {
+int play_scenario(ModulePort& port, const std::string& file, const std::string& module,
+                  const std::vector<std::string>& catalogues) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw HostError(file + ": cannot open the scenario");
   std::stringstream text;
   text << in.rdbuf();
   auto slash = file.find_last_of("/\\");
   std::string base = slash == std::string::npos ? "." : file.substr(0, slash);
-  return ScenarioRun(port, file, module).run(parse_scenario(text.str(), base, file));
+  return ScenarioRun(port, file, module, merged_catalogue(catalogues)).run(parse_scenario(text.str(), base, file));
 }

@@ -8,6 +8,7 @@
 // current directory); without one such a line stops the run.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "module_port.h"
 
@@ -15,4 +16,7 @@
 // error as `FILE:LINE: expected ..., got ...`. Throws HostError naming the
 // file and the line, `FILE:LINE: what is wrong`, for a scenario that cannot
 // be read or a command that cannot run.
-int play_scenario(ModulePort& port, const std::string& file, const std::string& module = "");
+// Its model starts from the built-in catalogue with the files of
+// `catalogues` merged over it, then the scenario's own `catalogue` lines.
+int play_scenario(ModulePort& port, const std::string& file, const std::string& module = "",
+                  const std::vector<std::string>& catalogues = {});

@@ -3,50 +3,81 @@
 #include <cmath>
 #include <limits>
 
-static double as_s32(double value) {
+#include "built_in_catalogue.h"
+
+namespace {
+
+double as_s32(double value) {
   if (std::isnan(value)) return 0;
   return std::trunc(std::fmax(std::numeric_limits<int32_t>::min(), std::fmin(std::numeric_limits<int32_t>::max(), value)));
+}
+
+bool is_integer(Representation r) { return r != Representation::f64; }
+
+double stepped(const CatalogueVariable& v, double value, const EventEffect& effect) {
+  double from = v.low + std::trunc((value - v.low) / v.step) * v.step;
+  double next = from + effect.amount;
+  if (effect.kind == EffectKind::step_clamp) return std::fmax(v.low, std::fmin(v.high, next));
+  double turn = v.high - v.low + v.step;
+  double along = std::fmod(next - v.low, turn);
+  return v.low + (along < 0 ? along + turn : along);
+}
+
+}  // namespace
+
+SimulatorModel::SimulatorModel() : catalogue_(built_in_catalogue()) {}
+
+SimulatorModel::SimulatorModel(Catalogue catalogue) : catalogue_(std::move(catalogue)) {}
+
+void SimulatorModel::add_catalogue(const Catalogue& file) {
+  merge_catalogue(catalogue_, file);
+  for (auto& [number, value] : values_)
+    if (is_integer(catalogue_.representation(number))) value = as_s32(value);
 }
 
 double SimulatorModel::value(uint32_t number) const {
   auto it = values_.find(number);
   if (it != values_.end()) return it->second;
-  const VariableInfo* info = find_variable(number);
-  return info ? info->start_value : 0.0;
+  const CatalogueVariable* v = catalogue_.variable(number);
+  if (!v) return 0.0;
+  return is_integer(v->representation) ? as_s32(v->start) : v->start;
 }
 
 void SimulatorModel::set(uint32_t number, double value) {
-  values_[number] = representation_of(number) == Representation::s32 ? as_s32(value) : value;
+  values_[number] = is_integer(catalogue_.representation(number)) ? as_s32(value) : value;
 }
 
 void SimulatorModel::fill(ModuleVariable& variable) const {
   double v = value(variable.variable_id);
-  if (representation_of(variable.variable_id) == Representation::s32)
-    set_variable_s32(variable, static_cast<int32_t>(v));
+  if (is_integer(catalogue_.representation(variable.variable_id)))
+    set_variable_s32(variable, static_cast<int32_t>(as_s32(v)));
   else
     set_variable_f64(variable, v);
 }
 
-double read_variable(const ModuleVariable& variable) {
-  return representation_of(variable.variable_id) == Representation::s32 ? variable_s32(variable)
-                                                                          : variable_f64(variable);
-}
-
-static double step_course(double course, int step) {
-  double next = std::fmod(std::trunc(course) + step, 360.0);
-  return next < 0 ? next + 360.0 : next;
+double SimulatorModel::read(const ModuleVariable& variable) const {
+  return is_integer(catalogue_.representation(variable.variable_id)) ? variable_s32(variable)
+                                                                      : variable_f64(variable);
 }
 
 void SimulatorModel::send_event(uint32_t id, uint32_t value) {
-  bool known = true;
-  switch (id) {
-    case 0x1007E: set(0x2D, step_course(this->value(0x2D), -1)); break;
-    case 0x1007F: set(0x2D, step_course(this->value(0x2D), +1)); break;
-    case 0x10187: set(0x84, 0); break;
-    case 0x10188: set(0x84, 1); break;
-    case 0x1018D: set(0xA7, 0); break;
-    case 0x1018E: set(0xA7, 1); break;
-    default: known = false;
+  const CatalogueEvent* event = catalogue_.event(id);
+  events_.push_back({id, value, event != nullptr});
+  if (!event || event->effect.kind == EffectKind::none) return;
+  const EventEffect& effect = event->effect;
+  // merge_catalogue holds every effect to a variable of the catalogue.
+  const CatalogueVariable& v = *catalogue_.variable(effect.variable);
+  bool integer = is_integer(v.representation);
+  switch (effect.kind) {
+    case EffectKind::none: break;
+    case EffectKind::set: set(v.number, effect.amount); break;
+    case EffectKind::set_value: set(v.number, integer ? double(static_cast<int32_t>(value)) : double(value)); break;
+    case EffectKind::step_wrap:
+    case EffectKind::step_clamp: set(v.number, stepped(v, this->value(v.number), effect)); break;
+    case EffectKind::toggle: {
+      auto bits = static_cast<uint32_t>(static_cast<int32_t>(as_s32(this->value(v.number))));
+      set(v.number, static_cast<int32_t>(bits ^ static_cast<uint32_t>(effect.amount)));
+      break;
+    }
   }
-  events_.push_back({id, value, known});
 }

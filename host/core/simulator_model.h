@@ -1,18 +1,15 @@
 // The small simulator behind the variables: a store of values by variable
-// number, and the events that act on them. Every event sent is logged with
-// its value; an event the model does not know is logged and changes nothing.
-//
-//   0x1007E  selected course (0x2D) one degree down, 0 wraps to 359
-//   0x1007F  selected course (0x2D) one degree up, 359 wraps to 0
-//   0x10187  left engine switch (0x84) to 0      0x10188  to 1
-//   0x1018D  right engine switch (0xA7) to 0     0x1018E  to 1
+// number, and the events that act on them, both as a catalogue states them
+// (catalogue.h; the built-in set unless another is given). Every event sent
+// is logged with its value; an event the catalogue does not know is logged
+// and changes nothing.
 #pragma once
 #include <cstdint>
 #include <map>
 #include <vector>
 
+#include "catalogue.h"
 #include "module_variable.h"
-#include "variable_catalogue.h"
 
 struct LoggedEvent {
   uint32_t id;
@@ -22,21 +19,38 @@ struct LoggedEvent {
 
 class SimulatorModel {
  public:
+  SimulatorModel();  // the built-in catalogue
+  explicit SimulatorModel(Catalogue catalogue);
+
+  const Catalogue& catalogue() const { return catalogue_; }
+  // Lays a catalogue file's entries over the model's (merge_catalogue).
+  // Values already set stay, held to their variable's representation.
+  void add_catalogue(const Catalogue& file);
+
+  // The value set last, else the catalogue's start value, else 0.
   double value(uint32_t number) const;
-  // Stored in the variable's representation: an s32 variable keeps the
-  // value truncated toward zero.
+  // Stored in the variable's representation: an s32 or bits variable keeps
+  // the value truncated toward zero, held to the s32 range (NaN as 0).
   void set(uint32_t number, double value);
   // Writes the current value into the record's value field, in the form
   // that belongs to its variable number.
   void fill(ModuleVariable& variable) const;
+  // A record's value read in the representation of its variable number.
+  double read(const ModuleVariable& variable) const;
 
+  // Logs the event and applies its effect:
+  //   set        the variable to the effect's number; set_value to the
+  //              event's value (as an s32 for an s32 or bits variable)
+  //   step       from the value taken down to the variable's step grid
+  //              (the whole part, for a step of 1 from 0), by the effect's
+  //              number; wrap turns as a dial whose one turn is the range
+  //              plus one step, clamp holds at the ends
+  //   toggle     flips the mask's bits of the value as an s32
   void send_event(uint32_t id, uint32_t value);
   const std::vector<LoggedEvent>& events() const { return events_; }
 
  private:
+  Catalogue catalogue_;
   std::map<uint32_t, double> values_;
   std::vector<LoggedEvent> events_;
 };
-
-// A record's value read in the representation of its variable number.
-double read_variable(const ModuleVariable& variable);

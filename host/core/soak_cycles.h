@@ -41,6 +41,7 @@ struct SoakRequest {
   std::string module;    // the path
   long cycles;
   std::string scenario;  // played before and after the cycles; none when empty
+  std::vector<std::string> catalogues;  // merged over the built-in set for the scenario's model
 };
 
 struct SoakReport {

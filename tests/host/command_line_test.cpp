@@ -89,6 +89,10 @@ TEST(CommandLine, RefusesEveryBadOptionWithOneLine) {
       {"view m.gau --scale 9", "view --scale must be a whole number from 1 to 8, got \"9\""},
       {"view m.gau --scale 2.5", "view --scale must be a whole number from 1 to 8, got \"2.5\""},
       {"view --scale 2", "view: MODULE is missing"},
+
+      {"catalogue extra.catalogue", "catalogue: unexpected argument \"extra.catalogue\""},
+      {"catalogue --catalogue", "catalogue --catalogue needs a value, FILE"},
+      {"inspect m.gau --catalogue a.catalogue --catalogue", "inspect --catalogue needs a value, FILE"},
   };
   for (const Case& c : cases) {
     try {
@@ -122,6 +126,13 @@ TEST(CommandLine, ReadsWhatIsGivenAndFallsBackForTheRest) {
   EXPECT_EQ(parse("view m.gau").whole("--scale"), 1);
   EXPECT_EQ(parse("render m.gau -o out.png --scale 16").whole("--scale"), 16);
   EXPECT_EQ(parse("render -o out.png m.gau").text("-o"), "out.png") << "the operand may follow the options";
+
+  EXPECT_EQ(parse("run a.scn --catalogue one.catalogue --catalogue two.catalogue").texts("--catalogue"),
+            (std::vector<std::string>{"one.catalogue", "two.catalogue"}));
+  EXPECT_TRUE(parse("view m.gau").texts("--catalogue").empty());
+  CommandLine catalogue = parse("catalogue");
+  EXPECT_EQ(catalogue.command().id, CommandId::catalogue);
+  EXPECT_EQ(catalogue.operand(), "") << "catalogue takes no operand";
 }
 
 TEST(CommandLine, HelpAnywhereEndsTheReading) {
@@ -133,7 +144,8 @@ TEST(CommandLine, HelpAnywhereEndsTheReading) {
 
 TEST(CommandLine, UsageAndHelpComeFromTheTable) {
   EXPECT_EQ(command_usage(*find_command("render")),
-            "render MODULE -o OUT.png [--settings FILE] [--set VAR=VALUE ...] [--scale N]");
+            "render MODULE -o OUT.png [--settings FILE] [--set VAR=VALUE ...] [--scale N] [--catalogue FILE ...]");
+  EXPECT_EQ(command_usage(*find_command("catalogue")), "catalogue [--catalogue FILE ...]");
   EXPECT_EQ(find_command("jump"), nullptr);
   std::string program = program_usage();
   for (const CommandSpec& c : command_table()) {

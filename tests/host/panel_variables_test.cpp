@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "built_in_catalogue.h"
+#include "catalogue_file.h"
 #include "fake_module.h"
 
 namespace {
@@ -29,7 +31,7 @@ TEST(PanelVariables, ListsElementVariablesInDrawingOrderThenLookedUpOnes) {
   m->string.variables[0].variable_id = 0x2D;
   m->string.variables[2].variable_id = 0x89;  // named twice, listed once
   ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-  auto variables = panel_variables(graph.gauges[0], {0x2B, 0x2D, 0x2A});
+  auto variables = panel_variables(graph.gauges[0], {0x2B, 0x2D, 0x2A}, built_in_catalogue());
   EXPECT_EQ(numbers(variables), (std::vector<uint32_t>{0x89, 0x2D, 0x2B, 0x2A}));
 }
 
@@ -52,7 +54,7 @@ TEST(PanelVariables, TakesTheCatalogueRangeElseTheScaleTablesElseAHundredEachWay
     m->scale[0].value = c.first_mark;
     m->scale[1].value = c.last_mark;
     ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-    auto variables = panel_variables(graph.gauges[0], {});
+    auto variables = panel_variables(graph.gauges[0], {}, built_in_catalogue());
     ASSERT_EQ(variables.size(), 1u) << c.what;
     const PanelVariable& v = variables[0];
     EXPECT_EQ(v.low, c.low) << c.what;
@@ -63,11 +65,41 @@ TEST(PanelVariables, TakesTheCatalogueRangeElseTheScaleTablesElseAHundredEachWay
   auto m = gauge_with_string();
   m->icon.variable.variable_id = 0x600;  // no needle shows it
   ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-  auto variables = panel_variables(graph.gauges[0], {});
+  auto variables = panel_variables(graph.gauges[0], {}, built_in_catalogue());
   ASSERT_EQ(variables.size(), 1u);
   EXPECT_EQ(variables[0].name, "variable 0x600");
   EXPECT_EQ(variables[0].low, -100);
   EXPECT_EQ(variables[0].high, 100);
+}
+
+// A variable of a user's catalogue: its range, and its place in the list
+// through the event that acts on it.
+TEST(PanelVariables, TakesAUsersCatalogueAndTheVariablesItsEventsActOn) {
+  Catalogue catalogue = built_in_catalogue();
+  merge_catalogue(catalogue, parse_catalogue("variable 0x500 vertical_speed f64 range=-2000..2000 step=100\n"
+                                             "event 0x11000 climb step 0x500 100 clamp\n",
+                                             "vsi.catalogue"));
+  MouseArea region{.kind = kMouseRegion}, climb{.kind = kMouseEventArea, .event_id = 0x11000},
+      unknown{.kind = kMouseEventArea, .event_id = 0x11001}, course_up{.kind = kMouseEventArea, .event_id = 0x1007F};
+  MouseTree tree{.nodes = {{&region, -1, 0, 0, 0, 9, 9}, {&climb, 0, 1, 0, 0, 1, 1}, {&unknown, 0, 1, 1, 1, 1, 1},
+                           {&course_up, 0, 1, 2, 2, 1, 1}},
+                 .entry_count = 6};
+  std::vector<uint32_t> also_used = variables_looked_up_or_acted_on({0x2B}, &tree, catalogue);
+  EXPECT_EQ(also_used, (std::vector<uint32_t>{0x2B, 0x500, 0x2D}));
+  EXPECT_EQ(variables_looked_up_or_acted_on({0x2B}, nullptr, catalogue), std::vector<uint32_t>{0x2B});
+
+  auto m = gauge_with_string();
+  m->needle.variable.variable_id = 0x2D;
+  ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
+  auto variables = panel_variables(graph.gauges[0], also_used, catalogue);
+  ASSERT_EQ(variables.size(), 3u);
+  const PanelVariable& vs = variables[2];
+  EXPECT_EQ(vs.number, 0x500u);
+  EXPECT_EQ(vs.name, "vertical_speed");
+  EXPECT_EQ(vs.low, -2000);
+  EXPECT_EQ(vs.high, 2000);
+  EXPECT_EQ(vs.step, 100);
+  EXPECT_EQ(vs.source, "vsi.catalogue:1");
 }
 
 }  // namespace

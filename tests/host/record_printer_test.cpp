@@ -5,7 +5,10 @@
 #include <cstring>
 #include <memory>
 
+#include "built_in_catalogue.h"
+#include "catalogue_file.h"
 #include "fake_module.h"
+#include "model_use_printer.h"
 
 namespace {
 
@@ -50,7 +53,7 @@ TEST(RecordPrinter, PrintsEveryElementsOwnFields) {
       {3, "        font \"Arial\", weight 400, charset 0, text_format 0x25, char_count 3\n"},
   };
   for (const Case& c : cases) {
-    std::string text = describe_element(elements[c.element], 2);
+    std::string text = describe_element(elements[c.element], 2, built_in_catalogue());
     EXPECT_NE(text.find(c.line), std::string::npos) << "expected \"" << c.line << "\" in:\n" << text;
   }
 }
@@ -68,6 +71,36 @@ TEST(RecordPrinter, PrintsTheMouseListByDepth) {
             "handler 0x0\n"
             "      event area at (3, 4) 5 x 6 (spans 5 x 6), cursor 5, help_id 0x0, mouse_flags 0x20000000, "
             "event_id 0x10187, handler 0x0\n");
+}
+
+// What inspect says of the model a gauge uses: each name with its meaning
+// and where it was stated, and what is not catalogued or not modelled.
+TEST(ModelUsePrinter, NamesEachVariableAndEventWithItsSource) {
+  Catalogue catalogue = built_in_catalogue();
+  merge_catalogue(catalogue, parse_catalogue("variable 0x500 vertical_speed f64 range=-2000..2000 step=100 "
+                                             "unit=\"feet per minute\" meaning=\"rate of climb\"\n"
+                                             "event 0x11000 climb step 0x500 100 clamp\n",
+                                             "vsi.catalogue"));
+  auto m = std::make_unique<FakeModule>();
+  m->needle.variable.variable_id = 0x2D;
+  m->icon.variable.variable_id = 0x777;
+  ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
+  EXPECT_EQ(describe_variables_used(panel_variables(graph.gauges[0], {0x500}, catalogue), 1),
+            "  simulator variables, 3:\n"
+            "    0x2D nav_selected_course (built in): f64, 0 to 359 step 1 [degrees]; selected course, whole degrees 0 "
+            "to 359\n"
+            "    0x777 not catalogued: f64; the viewer spans -100 to 100 step 1\n"
+            "    0x500 vertical_speed (vsi.catalogue:1): f64, -2000 to 2000 step 100 [feet per minute]; rate of climb\n");
+
+  MouseArea region{.kind = kMouseRegion}, climb{.kind = kMouseEventArea, .event_id = 0x11000},
+      unknown{.kind = kMouseEventArea, .event_id = 0x11001};
+  MouseTree tree{.nodes = {{&region, -1, 0, 0, 0, 9, 9}, {&climb, 0, 1, 0, 0, 1, 1}, {&unknown, 0, 1, 1, 1, 1, 1},
+                           {&climb, 0, 1, 2, 2, 1, 1}},
+                 .entry_count = 6};
+  EXPECT_EQ(describe_events_sent(tree, catalogue, 1),
+            "  events the mouse list sends, 2:\n"
+            "    0x11000 climb (vsi.catalogue:2): step 0x500 100 clamp\n"
+            "    0x11001 not modelled: logged, changes nothing\n");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void check(const ModuleImage& image, ElementHeader* e, const std::string& label)
 
 void describe(const ElementHeader* e, int depth, RecordLines& line) {
   auto* i = reinterpret_cast<const IconElement*>(e);
-  line(depth, variable_text(i->variable));
+  line(depth, variable_text(i->variable, *line.catalogue));
   line(depth, "callback " + address_text(reinterpret_cast<const void*>(i->callback)) + ", icon_setting " +
                   number_text(i->icon_setting) + ", state_count " + std::to_string(i->state_count));
 }
@@ -41,10 +41,10 @@ void install(ElementResources& host, ElementHeader* e, ElementState&) {
   }
 }
 
-void update(ElementHeader* e, ElementState& state) {
+void update(const SimulatorModel& model, ElementHeader* e, ElementState& state) {
   auto* icon = reinterpret_cast<IconElement*>(e);
   state.shown = icon->callback ? abi_call((element_label(e) + " callback").c_str(), icon->callback, &icon->variable)
-                               : read_variable(icon->variable);
+                               : model.read(icon->variable);
 }
 
 // The state an icon shows: whole part of the value, held within its states.

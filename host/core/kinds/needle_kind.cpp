@@ -28,7 +28,7 @@ void check(const ModuleImage& image, ElementHeader* e, const std::string& label)
 
 void describe(const ElementHeader* e, int depth, RecordLines& line) {
   auto* n = reinterpret_cast<const NeedleElement*>(e);
-  line(depth, variable_text(n->variable));
+  line(depth, variable_text(n->variable, *line.catalogue));
   line(depth, "callback " + address_text(reinterpret_cast<const void*>(n->callback)) + ", reference_point (" +
                   std::to_string(n->reference_point.x) + ", " + std::to_string(n->reference_point.y) +
                   "), needle_setting " + std::to_string(n->needle_setting));
@@ -41,9 +41,9 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
 
 void install(ElementResources& host, ElementHeader* e, ElementState&) { host.load(e->resource_id); }
 
-void update(ElementHeader* e, ElementState& state) {
+void update(const SimulatorModel& model, ElementHeader* e, ElementState& state) {
   auto* needle = reinterpret_cast<NeedleElement*>(e);
-  double value = read_variable(needle->variable);
+  double value = model.read(needle->variable);
   state.shown = needle->callback ? abi_call((element_label(e) + " callback").c_str(), needle->callback, value) : value;
 }
 

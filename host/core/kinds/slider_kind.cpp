@@ -24,22 +24,22 @@ void check(const ModuleImage&, ElementHeader* e, const std::string& label) {
 
 void describe(const ElementHeader* e, int depth, RecordLines& line) {
   auto* s = reinterpret_cast<const SliderElement*>(e);
-  line(depth, "x_axis " + variable_text(s->x_axis.variable) + ", scale " + number_text(s->x_axis.scale));
-  line(depth, "y_axis " + variable_text(s->y_axis.variable) + ", scale " + number_text(s->y_axis.scale));
+  line(depth, "x_axis " + variable_text(s->x_axis.variable, *line.catalogue) + ", scale " + number_text(s->x_axis.scale));
+  line(depth, "y_axis " + variable_text(s->y_axis.variable, *line.catalogue) + ", scale " + number_text(s->y_axis.scale));
 }
 
 void install(ElementResources& host, ElementHeader* e, ElementState&) { host.load(e->resource_id); }
 
-double movement(const SliderAxis& axis) {
+double movement(const SimulatorModel& model, const SliderAxis& axis) {
   if (axis.variable.variable_id == 0) return 0.0;
-  double pixels = read_variable(axis.variable) * axis.scale;
+  double pixels = model.read(axis.variable) * axis.scale;
   return std::isfinite(pixels) ? std::fmax(-kFarthestSlide, std::fmin(kFarthestSlide, pixels)) : 0.0;
 }
 
-void update(ElementHeader* e, ElementState& state) {
+void update(const SimulatorModel& model, ElementHeader* e, ElementState& state) {
   auto* slider = reinterpret_cast<SliderElement*>(e);
-  state.slide_x = movement(slider->x_axis);
-  state.slide_y = movement(slider->y_axis);
+  state.slide_x = movement(model, slider->x_axis);
+  state.slide_y = movement(model, slider->y_axis);
 }
 
 void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState& state) {

@@ -18,7 +18,7 @@ void install(ElementResources& host, ElementHeader* e, ElementState&) {
   reinterpret_cast<StaticElement*>(e)->host_image = host.keep_host_image({e->resource_id, p.width, p.height});
 }
 
-void update(ElementHeader*, ElementState&) {}
+void update(const SimulatorModel&, ElementHeader*, ElementState&) {}
 
 void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState&) {
   draw_picture(canvas, host.picture(e->resource_id), e->position.x, e->position.y);

@@ -28,7 +28,7 @@ void check(const ModuleImage& image, ElementHeader* e, const std::string& label)
 
 void describe(const ElementHeader* e, int depth, RecordLines& line) {
   auto* s = reinterpret_cast<const StringElement*>(e);
-  for (const ModuleVariable& v : s->variables) line(depth, variable_text(v));
+  for (const ModuleVariable& v : s->variables) line(depth, variable_text(v, *line.catalogue));
   char face[33] = {};
   std::memcpy(face, s->font_face, 32);
   line(depth, "callback " + address_text(reinterpret_cast<const void*>(s->callback)) + ", text_buffer " +
@@ -47,11 +47,11 @@ void install(ElementResources& host, ElementHeader* e, ElementState& state) {
   string->text_buffer = host.keep_text_buffer(state.text_size);
 }
 
-void update(ElementHeader* e, ElementState& state) {
+void update(const SimulatorModel& model, ElementHeader* e, ElementState& state) {
   auto* string = reinterpret_cast<StringElement*>(e);
   if (!string->callback) return;
   char* buffer = string->text_buffer;
-  abi_call((element_label(e) + " callback").c_str(), string->callback, read_variable(string->variables[0]));
+  abi_call((element_label(e) + " callback").c_str(), string->callback, model.read(string->variables[0]));
   // The callback writes where the host pointed it; keep the text ended.
   buffer[state.text_size - 1] = 0;
 }

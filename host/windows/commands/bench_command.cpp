@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "bench_loop.h"
+#include "catalogue_file.h"
 #include "commands.h"
 #include "gdi_text_painter.h"
 #include "variable_settings.h"
@@ -20,7 +21,7 @@ double seconds_now() {
 
 int bench_command(const CommandLine& line) {
   const std::string& module = line.operand();
-  SimulatorModel model;
+  SimulatorModel model(merged_catalogue(line.texts("--catalogue")));
   apply_settings(line, model);
   const std::vector<VariableSetting>& sweeps = line.settings("--sweep");
   GaugeSession session(module, model);

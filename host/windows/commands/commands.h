@@ -11,3 +11,4 @@ int render_command(const CommandLine& line);
 int run_command(const CommandLine& line);
 int soak_command(const CommandLine& line);
 int view_command(const CommandLine& line);
+int catalogue_command(const CommandLine& line);

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "commands.h"
+#include "catalogue_file.h"
 #include "gauge_lifecycle.h"
 #include "loaded_module.h"
+#include "model_use_printer.h"
 #include "record_printer.h"
 
 namespace {
@@ -51,7 +53,7 @@ void print_version(const std::string& path) {
 }  // namespace
 
 int inspect_command(const CommandLine& command_line) {
-  SimulatorModel model;
+  SimulatorModel model(merged_catalogue(command_line.texts("--catalogue")));
   GaugeSession session(command_line.operand(), model);
   const ModuleGraph& graph = session.graph();
   // gaugehost's port loads with the system loader (system_module_port.cpp).
@@ -68,9 +70,14 @@ int inspect_command(const CommandLine& command_line) {
     const GaugeHeader* h = gauge.header;
     line(1, "GaugeHeader " + address(h) + " \"" + gauge.name + "\": version " + hex(h->version) + ", size " +
                 std::to_string(h->size_mm) + " mm, " + std::to_string(gauge.elements.size()) + " element(s)");
-    for (const ElementNode& node : gauge.elements) std::fputs(describe_element(node, 2).c_str(), stdout);
+    for (const ElementNode& node : gauge.elements) std::fputs(describe_element(node, 2, model.catalogue()).c_str(), stdout);
   }
   std::fputs(describe_mouse_tree(*session.host().mouse_tree(), 1).c_str(), stdout);
+  const ElementHost& host = session.host();
+  const Catalogue& catalogue = model.catalogue();
+  auto also_used = variables_looked_up_or_acted_on(host.looked_up_variables(), &*host.mouse_tree(), catalogue);
+  std::fputs(describe_variables_used(panel_variables(host.gauge(), also_used, catalogue), 1).c_str(), stdout);
+  std::fputs(describe_events_sent(*host.mouse_tree(), model.catalogue(), 1).c_str(), stdout);
   line(1, "bitmap resources:");
   for (const auto& entry : module.resource_bitmaps().list()) {
     std::string text = hex(entry.resource_id) + ": " + std::to_string(entry.size) + " bytes";

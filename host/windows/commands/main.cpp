@@ -22,6 +22,7 @@ static int run_command_line(const CommandLine& line) {
     case CommandId::bench: return bench_command(line);
     case CommandId::soak: return soak_command(line);
     case CommandId::view: return view_command(line);
+    case CommandId::catalogue: return catalogue_command(line);
   }
   throw HostError("command table and handlers disagree");
 }

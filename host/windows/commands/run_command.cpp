@@ -6,7 +6,7 @@
 
 int run_command(const CommandLine& line) {
   const std::string& file = line.operand();
-  if (int failures = play_scenario(system_module_port(), file, line.text("--module"))) {
+  if (int failures = play_scenario(system_module_port(), file, line.text("--module"), line.texts("--catalogue"))) {
     std::fprintf(stderr, "%s: %d expectation(s) failed\n", file.c_str(), failures);
     return 1;
   }

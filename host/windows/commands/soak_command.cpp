@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "allocation_counter.h"
+#include "catalogue_file.h"
 #include "commands.h"
 #include "gauge_lifecycle.h"
 #include "process_usage.h"
@@ -10,8 +11,8 @@
 
 int soak_command(const CommandLine& line) {
   SoakRequest request{.module = line.operand(), .cycles = static_cast<long>(line.whole("--cycles")),
-                      .scenario = line.text("--scenario")};
-  SimulatorModel model;
+                      .scenario = line.text("--scenario"), .catalogues = line.texts("--catalogue")};
+  SimulatorModel model(merged_catalogue(request.catalogues));
   apply_settings(line, model);
   // Only the difference of two readings in one scope means anything; both
   // are taken within the cycles.

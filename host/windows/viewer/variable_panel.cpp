@@ -64,7 +64,9 @@ VariablePanel::~VariablePanel() {
 std::string VariablePanel::label_text(const Row& row, bool selected) const {
   const PanelVariable& v = row.variable;
   std::string text = std::string(selected ? "> " : "   ") + hex(v.number) + "  " + v.name;
-  if (!v.unit.empty()) text += "  [" + v.unit + "]";
+  char range[96];
+  std::snprintf(range, sizeof range, "%.15g to %.15g", v.low, v.high);
+  text += "  [" + (v.unit.empty() ? std::string() : v.unit + ", ") + range + "]";
   if (!v.meaning.empty()) text += "\n   " + v.meaning;
   return text;
 }

@@ -1,8 +1,9 @@
+#include "catalogue_file.h"
 #include "commands.h"
 #include "view_window.h"
 
 int view_command(const CommandLine& line) {
-  ViewWindow window(line.operand(), static_cast<int>(line.whole("--scale")));
+  ViewWindow window(line.operand(), static_cast<int>(line.whole("--scale")), merged_catalogue(line.texts("--catalogue")));
   window.run();
   return 0;
 }

@@ -41,7 +41,8 @@ void set_text(HWND control, const std::string& text) {
 
 }  // namespace
 
-ViewWindow::ViewWindow(const std::string& module_path, int scale) : path_(module_path), scale_(scale) {
+ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue catalogue)
+    : path_(module_path), scale_(scale), model_(std::move(catalogue)) {
   session_ = std::make_unique<GaugeSession>(path_, model_);
 
   INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_BAR_CLASSES};
@@ -76,12 +77,23 @@ ViewWindow::ViewWindow(const std::string& module_path, int scale) : path_(module
   ClientToScreen(face_, &origin);
   std::printf("gaugehost view: face %d x %d at screen (%ld, %ld), scale %d\n", face_width_, face_height_, origin.x,
               origin.y, scale_);
+  for (const PanelVariable& v : panel_variables())
+    std::printf("gaugehost view: variable %s %s, %.15g to %.15g step %.15g\n", hex(v.number).c_str(), v.name.c_str(),
+                v.low, v.high, v.step);
   std::fflush(stdout);
   SetTimer(window_, kFrameTimer, kFrameMilliseconds, nullptr);
 }
 
 ViewWindow::~ViewWindow() {
   if (window_ && IsWindow(window_)) DestroyWindow(window_);
+}
+
+std::vector<PanelVariable> ViewWindow::panel_variables() const {
+  const ElementHost& host = session_->host();
+  const std::optional<MouseTree>& mouse = host.mouse_tree();
+  auto also_used =
+      variables_looked_up_or_acted_on(host.looked_up_variables(), mouse ? &*mouse : nullptr, model_.catalogue());
+  return ::panel_variables(host.gauge(), also_used, model_.catalogue());
 }
 
 // Places face, log, panel and status line for the face's size and the
@@ -94,7 +106,7 @@ void ViewWindow::create_controls() {
   int face_w = face_width_ * scale_, face_h = face_height_ * scale_;
   int left_w = std::max(face_w, 300);
   int panel_x = kMargin + left_w + kMargin;
-  auto variables = panel_variables(host.gauge(), host.looked_up_variables());
+  auto variables = panel_variables();
   int panel_h = int(variables.size()) * VariablePanel::kRowHeight;
   int body_h = std::max(face_h + kMargin + kLogHeight, panel_h);
   int client_w = panel_x + kPanelWidth + kMargin, client_h = kMargin + body_h + kMargin + kStatusHeight + kMargin;

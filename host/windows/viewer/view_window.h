@@ -26,7 +26,7 @@ class ViewWindow {
   static constexpr UINT kFrameMilliseconds = 40;  // 25 frames a second
 
   // Loads and installs the module first: throws HostError when it cannot.
-  ViewWindow(const std::string& module_path, int scale);
+  ViewWindow(const std::string& module_path, int scale, Catalogue catalogue);
   ~ViewWindow();
 
   // Runs until the window closes; throws HostError when the gauge broke.
@@ -39,6 +39,8 @@ class ViewWindow {
   LRESULT on_face_message(UINT message, WPARAM w, LPARAM l);
   bool on_key(const MSG& message);
 
+  // The variables the panel offers (panel_variables.h) for the module now loaded.
+  std::vector<PanelVariable> panel_variables() const;
   void create_controls();
   void frame();
   void paint_face();
