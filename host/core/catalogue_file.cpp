@@ -207,13 +207,6 @@ CatalogueEvent read_event(const LineReader& reader, const std::vector<Word>& w, 
 // last ':' of its source.
 std::string line_of(const std::string& source) { return source.substr(source.rfind(':') + 1); }
 
-std::string number_text(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", v);
-  if (std::strtod(text, nullptr) != v) std::snprintf(text, sizeof text, "%.17g", v);
-  return text;
-}
-
 void text_key(std::string& line, const char* key, const std::string& value) {
   if (!value.empty()) line.append(" ").append(key).append("=\"").append(value).append("\"");
 }

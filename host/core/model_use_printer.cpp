@@ -8,12 +8,6 @@
 
 namespace {
 
-std::string number_text(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", v);
-  return text;
-}
-
 void add_line(std::string& text, int depth, const std::string& line) {
   text.append(size_t(depth) * 2, ' ').append(line).append("\n");
 }

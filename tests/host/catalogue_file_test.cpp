@@ -187,7 +187,7 @@ TEST(CatalogueFile, PrintedSetReadsBackAsTheSameSet) {
                                           "variable 0x8 fourth f64 start=-0 range=-1..1\n",
                                           "odd.catalogue"));
   expect_same_entries(merged, parse_catalogue(print_catalogue(merged), "printed.catalogue"));
-  EXPECT_NE(print_catalogue(merged).find("variable 0x7 third f64 start=0.33333333333333331 range=0..1 step=1e-300 "
+  EXPECT_NE(print_catalogue(merged).find("variable 0x7 third f64 start=0.3333333333333333 range=0..1 step=1e-300 "
                                          "meaning=\"a # inside quotes\"  # odd.catalogue:2\n"),
             std::string::npos)
       << print_catalogue(merged);
