@@ -16,6 +16,7 @@ constexpr int kPanelWidth = 460;
 constexpr int kLogHeight = 140;
 constexpr int kStatusHeight = 20;
 constexpr UINT_PTR kFrameTimer = 1;
+constexpr UINT_PTR kWatchTimer = 2;
 constexpr char kWindowClass[] = "GaugehostView";
 constexpr char kFaceClass[] = "GaugehostViewFace";
 
@@ -43,7 +44,12 @@ void set_text(HWND control, const std::string& text) {
 
 ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue catalogue)
     : path_(module_path), scale_(scale), model_(std::move(catalogue)) {
-  session_ = std::make_unique<GaugeSession>(path_, model_);
+  copies_ = std::make_unique<ModuleCopies>(path_);
+  try {
+    session_ = std::make_unique<GaugeSession>(copies_->kept(), model_);
+  } catch (const HostError& e) {
+    throw HostError(copies_->about_original(e.what()));
+  }
 
   INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
@@ -82,6 +88,7 @@ ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue cata
                 v.low, v.high, v.step);
   std::fflush(stdout);
   SetTimer(window_, kFrameTimer, kFrameMilliseconds, nullptr);
+  SetTimer(window_, kWatchTimer, kWatchMilliseconds, nullptr);
 }
 
 ViewWindow::~ViewWindow() {
@@ -184,6 +191,7 @@ LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
       case WM_TIMER:
         if (w == kFrameTimer) frame();
+        if (w == kWatchTimer) watch_module();
         return 0;
       case WM_HSCROLL:
         if (panel_ && panel_->on_scroll(reinterpret_cast<HWND>(l))) return 0;
@@ -196,6 +204,7 @@ LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
         return 0;
       case WM_DESTROY:
         KillTimer(window_, kFrameTimer);
+        KillTimer(window_, kWatchTimer);
         panel_.reset();
         session_.reset();  // gauge_kill, module_deinit, unload
         PostQuitMessage(0);
@@ -306,7 +315,7 @@ void ViewWindow::show_new_events() {
                        std::to_string(e.value) + (e.known ? "" : "  (not modelled: no effect)");
     SendMessageA(log_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
   }
-  SendMessageA(log_, LB_SETTOPINDEX, events_shown_ - 1, 0);
+  SendMessageA(log_, LB_SETTOPINDEX, SendMessageA(log_, LB_GETCOUNT, 0, 0) - 1, 0);
 }
 
 void ViewWindow::show_status() {
@@ -334,24 +343,71 @@ void ViewWindow::save_frame() {
   show_status();
 }
 
-// The old gauge is killed and its module unloaded first, so that the file
-// read is the one on disk now. A module that no longer loads leaves the
-// face black and says why; R tries again.
+// R: the module file as it is now, whether or not it changed.
 void ViewWindow::reload() {
+  try {
+    reload_from(copies_->copy_now());
+  } catch (const HostError& e) {
+    note(std::string("reload refused: ") + e.what() + "; the module shown stays");
+  }
+}
+
+void ViewWindow::watch_module() {
+  std::optional<std::string> copy;
+  try {
+    copy = copies_->poll();
+  } catch (const HostError& e) {
+    note(std::string("reload refused: ") + e.what() + "; the module shown stays");
+    return;
+  }
+  if (copy) reload_from(*copy);
+}
+
+// The old gauge is killed and its module unloaded before the new one loads,
+// as a panel reload does. A new module that fails to load, validate or
+// install is refused, and the last good copy is loaded again. The model,
+// with the variables' values and the event log, is kept throughout.
+void ViewWindow::reload_from(const std::string& copy) {
   panel_.reset();
   session_.reset();
   drawn_ = false;
   try {
-    session_ = std::make_unique<GaugeSession>(path_, model_);
-    frame();
-    notice_ = "reloaded " + path_;
+    session_ = std::make_unique<GaugeSession>(copy, model_);
+    copies_->keep(copy);
+    note("reloaded " + path_);
   } catch (const HostError& e) {
     session_.reset();
-    notice_ = std::string("reload failed: ") + e.what();
+    std::string why = "reload refused: " + copies_->about_original(e.what());
+    copies_->keep(copies_->kept());
+    try {
+      session_ = std::make_unique<GaugeSession>(copies_->kept(), model_);
+      note(why + "; the last good module stays");
+    } catch (const HostError& again) {
+      session_.reset();
+      note(why + "; the last good module no longer loads either: " + copies_->about_original(again.what()));
+    }
   }
-  if (session_) create_controls();
+  if (session_) {
+    frame();
+    create_controls();
+  }
   InvalidateRect(face_, nullptr, FALSE);
   show_status();
+}
+
+// A line in the log under the face, on the status line, and on standard
+// output for scripts that drive the viewer.
+void ViewWindow::note(const std::string& text) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char clock[16];
+  std::snprintf(clock, sizeof clock, "%02u:%02u:%02u", now.wHour, now.wMinute, now.wSecond);
+  std::string line = std::string(clock) + "  " + text;
+  SendMessageA(log_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  SendMessageA(log_, LB_SETTOPINDEX, SendMessageA(log_, LB_GETCOUNT, 0, 0) - 1, 0);
+  notice_ = text;
+  std::printf("gaugehost view: %s\n", text.c_str());
+  std::fflush(stdout);
 }
 
 void ViewWindow::fail(const std::string& message) {

@@ -7,9 +7,13 @@
 //   Page Up / Page Down  select the previous / next variable
 //   Space or P, Pause    pause and resume the frames
 //   S or F2              save the current frame as PNG in the working folder
-//   R or F5              reload the module from disk (the model is kept)
+//   R or F5              reload the module from disk now (the model is kept)
 //   Enter                apply the number typed into a variable's box
 //   Escape               leave the box; the letter keys act again
+//
+// The module file is watched: once a build has rewritten it, the new module
+// replaces the old one with the model kept (ModuleCopies; a module that
+// fails to load keeps the last good one), and the log says so.
 //
 // Closing the window kills the gauge, runs module_deinit and unloads it.
 #pragma once
@@ -19,11 +23,13 @@
 #include <string>
 
 #include "gauge_lifecycle.h"
+#include "module_copies.h"
 #include "variable_panel.h"
 
 class ViewWindow {
  public:
   static constexpr UINT kFrameMilliseconds = 40;  // 25 frames a second
+  static constexpr UINT kWatchMilliseconds = 250;  // polls of the module file
 
   // Loads and installs the module first: throws HostError when it cannot.
   ViewWindow(const std::string& module_path, int scale, Catalogue catalogue);
@@ -50,11 +56,15 @@ class ViewWindow {
   void show_status();
   void save_frame();
   void reload();
+  void watch_module();
+  void reload_from(const std::string& copy);
+  void note(const std::string& text);
   void fail(const std::string& message);
 
   std::string path_;
   int scale_;
   SimulatorModel model_;
+  std::unique_ptr<ModuleCopies> copies_;  // outlives the module loaded from it
   std::unique_ptr<GaugeSession> session_;
   int face_width_ = 0, face_height_ = 0;
   HWND window_ = nullptr, face_ = nullptr, status_ = nullptr, log_ = nullptr;
