@@ -54,6 +54,9 @@ function(add_gauge target)
   if(GAUGE_TARGET STREQUAL "tools")
     if(G_ART)
       add_gauge_art(${target} ${G_ART})
+      # The art names its bitmaps from the gauge's header, by the frame's rule
+      # for icon states.
+      target_include_directories(gauge_art_catalogue PRIVATE ${CMAKE_SOURCE_DIR}/frame)
     endif()
     return()
   endif()

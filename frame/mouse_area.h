@@ -7,6 +7,7 @@
 
 #include "abi.h"
 #include "callbacks.h"
+#include "host_values.h"
 
 GAUGE_RECORDS_BEGIN
 
@@ -36,8 +37,8 @@ struct MouseArea {
 GAUGE_RECORDS_END
 
 // The entries that close a region and the list carry nothing but "no cursor".
-inline constexpr MouseArea kMouseEndOfRegionEntry{.kind = kMouseEndOfRegion, .cursor = -1};
-inline constexpr MouseArea kMouseEndOfListEntry{.kind = kMouseEndOfList, .cursor = -1};
+inline constexpr MouseArea kMouseEndOfRegionEntry{.kind = kMouseEndOfRegion, .cursor = kNoCursor};
+inline constexpr MouseArea kMouseEndOfListEntry{.kind = kMouseEndOfList, .cursor = kNoCursor};
 
 static_assert(sizeof(MouseArea) == 44);
 static_assert(offsetof(MouseArea, kind) == 0);
