@@ -8,12 +8,16 @@
 // writes, and mouse areas that make the host send simulator events. Copy this
 // folder to start a gauge of your own (README.md, Make your own gauge).
 #pragma once
+#include <array>
+#include <iterator>
+
+#include "dial.h"
 #include "gauge_frame.h"
 
 // --- records, in the order of the tree -----------------------------------------
 extern GaugeHeader cdi_header;
-// The needle's table: five points on the row of dots, -127 to 127.
-extern ScalePoint deviation_scale[];
+// The needle's table: a point on each dot of the dial, -127 to 127.
+extern std::array<ScalePoint, std::size(kDeviationMarks)> deviation_scale;
 extern StaticElement cdi_face;
 extern ElementHeader* cdi_face_children[];
 extern StringElement course_readout;
