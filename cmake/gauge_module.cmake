@@ -32,6 +32,7 @@
 # its export and import directories and fits its headers in one file block.
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/gauge_picture.cmake)
 
 # Writes the module's linker script: the sections of gauge_module.ld.in,
 # with the import tables at the end of .data only when the module imports
@@ -117,6 +118,8 @@ function(add_gauge target)
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC gauge_frame PRIVATE gauge_code_flags)
   set_target_properties(${target} PROPERTIES GAUGE_MODULE_NAME ${G_MODULE})
+  # The module's name, for the gauge header and the tests that read it.
+  target_compile_definitions(${target} PUBLIC GAUGE_MODULE_NAME="${G_MODULE}")
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
     set_property(GLOBAL APPEND PROPERTY GAUGE_TEST_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -150,6 +153,7 @@ EXPORTS
   add_library(${module} MODULE ${G_SOURCES} ${G_RESOURCES} ${def})
   target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${art_dir})
   target_link_libraries(${module} PRIVATE gauge_frame gauge_code_flags)
+  target_compile_definitions(${module} PRIVATE GAUGE_MODULE_NAME="${G_MODULE}")
   add_dependencies(${module} build_machine_tools)
   set_target_properties(${module} PROPERTIES
     OUTPUT_NAME ${G_MODULE} PREFIX "" SUFFIX ".gau"
@@ -185,7 +189,16 @@ EXPORTS
     list(APPEND import_dlls ${library}.dll)
   endforeach()
   set_target_properties(${module} PROPERTIES
-    GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}")
+    GAUGE_MODULE_NAME ${G_MODULE} GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}")
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder IN_LIST GAUGE_FOLDERS)
+    set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_MODULES ${module})
+    if(G_NOT_SHIPPED)
+      remember_gauge_picture(${module} ${G_MODULE} FALSE)
+    else()
+      remember_gauge_picture(${module} ${G_MODULE} TRUE)
+    endif()
+  endif()
   if(G_NOT_SHIPPED)
     set_property(GLOBAL APPEND PROPERTY GAUGE_OTHER_MODULES ${module})
   else()
@@ -196,7 +209,9 @@ endfunction()
 
 # build/<tree>/gauge_modules.txt: the deliverables' files, one path a line,
 # in the order of GAUGE_FOLDERS. Scripts read the module list from it. The
-# target `deliverables` builds just them.
+# target `deliverables` builds just them. gauge_folder_modules.txt: every
+# gauge of GAUGE_FOLDERS, shipped or not, as "<file> <folder>", for the
+# closing list of scripts/build.
 function(write_gauge_module_list)
   get_property(modules GLOBAL PROPERTY GAUGE_MODULES)
   add_custom_target(deliverables DEPENDS ${modules})
@@ -205,6 +220,14 @@ function(write_gauge_module_list)
     string(APPEND lines "$<TARGET_FILE:${module}>\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_modules.txt CONTENT "${lines}")
+  get_property(modules GLOBAL PROPERTY GAUGE_FOLDER_MODULES)
+  set(lines "")
+  foreach(module ${modules})
+    get_target_property(folder ${module} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
+    string(APPEND lines "$<TARGET_FILE:${module}> ${folder}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_folder_modules.txt CONTENT "${lines}")
 endfunction()
 if(GAUGE_TARGET STREQUAL "windows")
   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL write_gauge_module_list)

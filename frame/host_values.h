@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "mouse_area.h"
+
 // --- image_flags of an element ----------------------------------------------
 // Every element with a bitmap carries 0x4000 | 0x0001; the string has neither.
 inline constexpr uint32_t kImageBitmap = 0x4001;          // a bitmap drawn where it stands: faces, cards, icons
@@ -13,15 +15,14 @@ inline constexpr uint32_t kImageLayeredCover = 0x400F;    // adds 0x0008 | 0x000
 inline constexpr uint32_t kImageText = 0x0004;            // a string: no bitmap
 
 // --- text_format of a string: the Windows text-drawing flags ----------------
-inline constexpr uint32_t kTextCentred = 0x01;
-inline constexpr uint32_t kTextVerticallyCentred = 0x04;
-inline constexpr uint32_t kTextSingleLine = 0x20;
+inline constexpr uint32_t kTextFormatCentred = 0x01;
+inline constexpr uint32_t kTextFormatVerticallyCentred = 0x04;
+inline constexpr uint32_t kTextFormatSingleLine = 0x20;
 // One line centred in its box, as every readout here is drawn.
-inline constexpr uint32_t kTextCentredLine = kTextCentred | kTextVerticallyCentred | kTextSingleLine;
+inline constexpr uint32_t kTextCentredLine =
+    kTextFormatCentred | kTextFormatVerticallyCentred | kTextFormatSingleLine;
 
-// --- mouse areas ------------------------------------------------------------
-inline constexpr int32_t kNoCursor = -1;
-inline constexpr uint32_t kNoHelpId = 0;
+// --- mouse areas (no cursor and no help id: mouse_area.h) --------------------
 // mouse_flags: an event area the host sends its event_id for on a click; a
 // region whose handler the host calls on a click.
 inline constexpr uint32_t kMouseClickSendsEvent = 0x20000000;

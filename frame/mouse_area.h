@@ -7,7 +7,6 @@
 
 #include "abi.h"
 #include "callbacks.h"
-#include "host_values.h"
 
 GAUGE_RECORDS_BEGIN
 
@@ -35,6 +34,10 @@ struct MouseArea {
 };
 
 GAUGE_RECORDS_END
+
+// A cursor and a help id of none.
+inline constexpr int32_t kNoCursor = -1;
+inline constexpr uint32_t kNoHelpId = 0;
 
 // The entries that close a region and the list carry nothing but "no cursor".
 inline constexpr MouseArea kMouseEndOfRegionEntry{.kind = kMouseEndOfRegion, .cursor = kNoCursor};

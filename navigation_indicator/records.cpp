@@ -45,7 +45,7 @@ constinit ModuleLinkage Linkage = module_linkage(&nav_header, ModuleRoutines::sh
 // event of its own.
 constinit MouseArea nav_mouse_areas[] = {
     // The whole gauge: width and height 0 take the face's size from the host.
-    {.kind = kMouseRegion, .x = 0, .y = 0, .width = 0, .height = 0, .cursor = kNoCursor},
+    {.kind = kMouseRegion, .x = 0, .y = 0, .width = 0, .height = 0, .cursor = kNoCursor, .help_id = kNoHelpId},
     // Left half of the knob.
     {.kind = kMouseRegion, .x = 10, .y = 240, .width = 20, .height = 40, .cursor = 2,
      .mouse_flags = kMouseClickCallsHandler, .handler = &course_knob_left},

@@ -1,4 +1,4 @@
-// Art of the example course indicator: the face, the flag window in its
+// Art of the course indicator: the face, the flag window in its
 // three states and the deviation needle. Coordinates are pixels of each
 // bitmap, origin at its top left; a pixel (x, y) has its centre at
 // (x + 0.5, y + 0.5).

@@ -1,4 +1,4 @@
-// The records of the example course indicator: the scale table the needle
+// The records of the course indicator: the scale table the needle
 // names, then the elements in the order of the tree, then the mouse list,
 // header and linkage. Positions and areas are face pixels (200 x 200),
 // origin at the top left, y downward.
@@ -122,7 +122,7 @@ constinit ElementHeader* cdi_elements[] = {&cdi_face.header, nullptr};
 // The knob's left half turns the course down, its right half up; the host
 // sends the event for a click.
 constinit MouseArea cdi_mouse_areas[] = {
-    {.kind = kMouseRegion, .cursor = kNoCursor},  // the whole gauge
+    {.kind = kMouseRegion, .cursor = kNoCursor, .help_id = kNoHelpId},  // the whole gauge
     knob_half(6, kCourseDownCursor, kCourseDown),
     knob_half(24, kCourseUpCursor, kCourseUp),
     kMouseEndOfRegionEntry,
@@ -135,7 +135,7 @@ constexpr GaugeWiring cdi_wiring = {
     .mouse_list = cdi_mouse_areas,
 };
 
-constinit GaugeHeader cdi_header = gauge_header<cdi_wiring>("EXAMPLE_CDI", 57);  // 57 mm
+constinit GaugeHeader cdi_header = gauge_header<cdi_wiring>(GAUGE_MODULE_NAME, 57);  // 57 mm; the name add_gauge gives the module
 
 // Declared extern "C" in the header: exported under its plain name.
 constinit ModuleLinkage Linkage = module_linkage(&cdi_header, ModuleRoutines::separate);

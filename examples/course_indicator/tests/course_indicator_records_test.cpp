@@ -1,4 +1,4 @@
-// The example course indicator's records, walked from the exported Linkage as
+// The course indicator's records, walked from the exported Linkage as
 // the host walks them, against a short table of what they are meant to be:
 // the tree's shape and variables, the needle's scale on its dial and the
 // mouse areas. The shared checks (tests/harness) hold every element to what
@@ -31,7 +31,7 @@ class CourseIndicatorRecords : public ::testing::Test {
 TEST_F(CourseIndicatorRecords, LinkageImportTableAndHeader) {
   expect_linkage(*linkage_under_test(), {.identifier = kModuleLinkageId, .one_routine_for_init_and_deinit = false});
   expect_import_table(import_table_under_test(), {kPanelServicesImportId});
-  expect_gauge_header(*header(), {.version = kGaugeHeaderVersion, .name = "EXAMPLE_CDI", .size_mm = 57});
+  expect_gauge_header(*header(), {.version = kGaugeHeaderVersion, .name = GAUGE_MODULE_NAME, .size_mm = 57});
 }
 
 TEST_F(CourseIndicatorRecords, InitializeAndUpdateEachMakeOneCallWithTheRoot) {
