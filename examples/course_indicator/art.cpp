@@ -63,19 +63,18 @@ void draw_face(Picture& p) {
   palette.add_ramp(dial_colour, label_grey, 8);
 
   // A dot centred on the pixel of each mark, the needle's scale point; on
-  // course (0) a ring the needle runs through.
+  // course (0) a ring round it besides.
   for (const DialMark& mark : kDeviationMarks) {
     const DialPoint at = dial_point(kDeviationDial, mark.degrees);
     const double x = at.x + 0.5, y = at.y + 0.5;
+    disc(p, x, y, 2.5, white);
     if (mark.value == 0.0) {
       cairo_t* cr = p.cr();
       cairo_new_path(cr);
-      cairo_arc(cr, x, y, 5.0, 0, 2 * std::numbers::pi);
+      cairo_arc(cr, x, y, 6.0, 0, 2 * std::numbers::pi);
       p.set_colour(white);
       cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
-    } else {
-      disc(p, x, y, 2.5, white);
     }
   }
   // The pivot's boss, under the needle's root.

@@ -63,8 +63,8 @@ TEST_F(CourseIndicatorRecords, NeedlePointsAtTheDialsMarkForEachValue) {
     SCOPED_TRACE(::testing::Message() << "value " << mark.value);
     EXPECT_EQ(point.value, mark.value);
     const double dx = point.x - kDeviationDial.pivot.x, dy = point.y - kDeviationDial.pivot.y;
-    const double degrees = std::fmod(std::atan2(dx, -dy) * 180.0 / std::numbers::pi + 360.0, 360.0);
-    EXPECT_NEAR(degrees, mark.degrees, 0.6) << "the point's direction from the pivot";
+    const double degrees = std::atan2(dx, -dy) * 180.0 / std::numbers::pi;  // clockwise from up
+    EXPECT_NEAR(std::remainder(degrees - mark.degrees, 360.0), 0.0, 0.6) << "the point's direction from the pivot";
     EXPECT_NEAR(std::hypot(dx, dy), kDeviationDial.radius, 0.75) << "the point's distance from the pivot";
   }
 }
