@@ -1,10 +1,16 @@
 # add_gauge(<target>
 #   MODULE <file name without .gau>      e.g. ZEPT_NAVDIAL
 #   SOURCES <records and routines>...
-#   RESOURCES <resource script>          its version resource; it includes
-#                                        "bitmaps.rc", the art's bitmap lines
 #   [ART <source>]                       the gauge's art table and drawing:
 #                                        defines art::<target>_art
+#   [VERSION_TEXTS <key>=<value>...]     the version resource's texts, in
+#                                        order; @MODULE@ stands for the
+#                                        module's name. Default: FileVersion
+#                                        1.0, ProductVersion 1.0,
+#                                        FileDescription "FS98 Gauge",
+#                                        ProductName the module's name
+#   [RESOURCES <resource script>]        a script of its own in place of the
+#                                        written one (the test modules)
 #   [IMPORTS <system libraries>...]      e.g. user32
 #   [NOT_SHIPPED])                       not a deliverable: kept out of dist/
 #
@@ -13,7 +19,10 @@
 # Elsewhere it makes <target>, a static library of the gauge's code with the
 # frame, for test programs; on the Windows build also <target>_module,
 # <MODULE>.gau, written to dist/ (deliverables, listed in GAUGE_MODULES) or
-# build/<tree>/test-modules (the others, listed in GAUGE_OTHER_MODULES).
+# build/<tree>/test-modules (the others, listed in GAUGE_OTHER_MODULES), with
+# a resource script written here: the art's bitmaps.rc and the version
+# resource. The gauge's own tests, in tests/ of its folder, come with it
+# (tests/CMakeLists.txt adds them once the test harness is there).
 #
 # A module is self-contained: no C runtime, no compiler runtime DLL, entry
 # routine named directly, exactly the two exports of its .def, subsystem and
@@ -23,6 +32,7 @@
 # its export and import directories and fits its headers in one file block.
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/gauge_picture.cmake)
 
 # Writes the module's linker script: the sections of gauge_module.ld.in,
 # with the import tables at the end of .data only when the module imports
@@ -49,11 +59,57 @@ function(configure_gauge_sections module script imports)
   set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS ${script})
 endfunction()
 
+# Writes <script>: the art's bitmap lines (when the gauge has art) and the
+# version resource, whose texts are <key>=<value> items.
+function(write_gauge_resources script module art texts)
+  if(NOT texts)
+    set(texts "FileVersion=1.0" "ProductVersion=1.0" "FileDescription=FS98 Gauge" "ProductName=@MODULE@")
+  endif()
+  set(MODULE ${module})
+  set(values "")
+  foreach(text ${texts})
+    if(NOT text MATCHES "^([A-Za-z]+)=(.+)$")
+      message(FATAL_ERROR "add_gauge(${module}): VERSION_TEXTS item \"${text}\" is not <key>=<value>")
+    endif()
+    string(CONFIGURE "${CMAKE_MATCH_2}" value @ONLY)
+    string(APPEND values "      VALUE \"${CMAKE_MATCH_1}\", \"${value}\"\n")
+  endforeach()
+  set(bitmaps "")
+  if(art)
+    set(bitmaps "#include \"bitmaps.rc\"\n")
+  endif()
+  file(CONFIGURE OUTPUT ${script} @ONLY CONTENT
+"// Written by add_gauge(): the bitmaps' lines, which the art generator
+// writes from the art table, and the version resource.
+@bitmaps@
+1 VERSIONINFO
+FILEVERSION 1,0,0,0
+PRODUCTVERSION 1,0,0,0
+FILEOS 0x4
+FILETYPE 0x2
+BEGIN
+  BLOCK \"StringFileInfo\"
+  BEGIN
+    BLOCK \"040904B0\"
+    BEGIN
+@values@    END
+  END
+  BLOCK \"VarFileInfo\"
+  BEGIN
+    VALUE \"Translation\", 0x0409, 0x04B0
+  END
+END
+")
+endfunction()
+
 function(add_gauge target)
-  cmake_parse_arguments(G "NOT_SHIPPED" "MODULE;RESOURCES;ART" "SOURCES;IMPORTS" ${ARGN})
+  cmake_parse_arguments(G "NOT_SHIPPED" "MODULE;RESOURCES;ART" "SOURCES;IMPORTS;VERSION_TEXTS" ${ARGN})
   if(GAUGE_TARGET STREQUAL "tools")
     if(G_ART)
       add_gauge_art(${target} ${G_ART})
+      # The art names its bitmaps from the gauge's header, by the frame's rule
+      # for icon states.
+      target_include_directories(gauge_art_catalogue PRIVATE ${CMAKE_SOURCE_DIR}/frame)
     endif()
     return()
   endif()
@@ -62,12 +118,21 @@ function(add_gauge target)
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC gauge_frame PRIVATE gauge_code_flags)
   set_target_properties(${target} PROPERTIES GAUGE_MODULE_NAME ${G_MODULE})
+  # The module's name, for the gauge header and the tests that read it.
+  target_compile_definitions(${target} PUBLIC GAUGE_MODULE_NAME="${G_MODULE}")
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+    set_property(GLOBAL APPEND PROPERTY GAUGE_TEST_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
 
   if(NOT GAUGE_TARGET STREQUAL "windows")
     return()
   endif()
   set(art_dir "")
   set(output_dir ${GAUGE_DIST_DIR})
+  if(NOT G_RESOURCES)
+    set(G_RESOURCES ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.rc)
+    write_gauge_resources(${G_RESOURCES} ${G_MODULE} "${G_ART}" "${G_VERSION_TEXTS}")
+  endif()
   if(G_ART)
     set(art_dir ${GAUGE_ART_OUT}/${target})
     set_source_files_properties(${G_RESOURCES} PROPERTIES OBJECT_DEPENDS ${GAUGE_ART_STAMP})
@@ -88,6 +153,7 @@ EXPORTS
   add_library(${module} MODULE ${G_SOURCES} ${G_RESOURCES} ${def})
   target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${art_dir})
   target_link_libraries(${module} PRIVATE gauge_frame gauge_code_flags)
+  target_compile_definitions(${module} PRIVATE GAUGE_MODULE_NAME="${G_MODULE}")
   add_dependencies(${module} build_machine_tools)
   set_target_properties(${module} PROPERTIES
     OUTPUT_NAME ${G_MODULE} PREFIX "" SUFFIX ".gau"
@@ -123,7 +189,16 @@ EXPORTS
     list(APPEND import_dlls ${library}.dll)
   endforeach()
   set_target_properties(${module} PROPERTIES
-    GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}")
+    GAUGE_MODULE_NAME ${G_MODULE} GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}")
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder IN_LIST GAUGE_FOLDERS)
+    set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_MODULES ${module})
+    if(G_NOT_SHIPPED)
+      remember_gauge_picture(${module} ${G_MODULE} FALSE)
+    else()
+      remember_gauge_picture(${module} ${G_MODULE} TRUE)
+    endif()
+  endif()
   if(G_NOT_SHIPPED)
     set_property(GLOBAL APPEND PROPERTY GAUGE_OTHER_MODULES ${module})
   else()
@@ -134,7 +209,9 @@ endfunction()
 
 # build/<tree>/gauge_modules.txt: the deliverables' files, one path a line,
 # in the order of GAUGE_FOLDERS. Scripts read the module list from it. The
-# target `deliverables` builds just them.
+# target `deliverables` builds just them. gauge_folder_modules.txt: every
+# gauge of GAUGE_FOLDERS, shipped or not, as "<file> <folder>", for the
+# closing list of scripts/build.
 function(write_gauge_module_list)
   get_property(modules GLOBAL PROPERTY GAUGE_MODULES)
   add_custom_target(deliverables DEPENDS ${modules})
@@ -143,6 +220,14 @@ function(write_gauge_module_list)
     string(APPEND lines "$<TARGET_FILE:${module}>\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_modules.txt CONTENT "${lines}")
+  get_property(modules GLOBAL PROPERTY GAUGE_FOLDER_MODULES)
+  set(lines "")
+  foreach(module ${modules})
+    get_target_property(folder ${module} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
+    string(APPEND lines "$<TARGET_FILE:${module}> ${folder}\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_folder_modules.txt CONTENT "${lines}")
 endfunction()
 if(GAUGE_TARGET STREQUAL "windows")
   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL write_gauge_module_list)

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "art_catalogue.h"
+#include "bitmaps.h"
 #include "instrument_parts.h"
 #include "lettering.h"
 
@@ -164,9 +165,9 @@ void draw_lever_thrown_right(Picture& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = 0x1000, .width = 327, .height = 317, .draw = draw_panel_face},
-    {.resource = 0x2000, .width = 80, .height = 88, .draw = draw_lever_thrown_left},
-    {.resource = 0x2003, .width = 80, .height = 88, .draw = draw_lever_thrown_right},
+    {.resource = kPanelFaceBitmap, .width = 327, .height = 317, .draw = draw_panel_face},
+    {.resource = kLeverBitmap, .width = 80, .height = 88, .draw = draw_lever_thrown_left},
+    {.resource = icon_state_bitmap(kLeverBitmap, 1), .width = 80, .height = 88, .draw = draw_lever_thrown_right},
 };
 
 }  // namespace

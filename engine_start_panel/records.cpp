@@ -1,13 +1,10 @@
 // The records of the engine start panel, in the order of its tree, then its
 // mouse list, header and linkage. Positions and areas are face pixels
 // (327 x 317), origin at the top left, y downward.
+#include "bitmaps.h"
 #include "engine_start_panel.h"
 
 namespace {
-
-// Bitmap resources.
-constexpr uint32_t kFaceBitmap = 0x1000;   // 327 x 317, the panel and its lettering
-constexpr uint32_t kLeverBitmap = 0x2000;  // 80 x 88; state 1 shows 0x2003, mirrored
 
 // Simulator variables, each a 32-bit integer: 1 START, 0 SHUT DOWN.
 constexpr uint32_t kLeftEngineSwitch = 0x84;
@@ -19,13 +16,8 @@ constexpr uint32_t kLeftEngineStart = 0x10188;
 constexpr uint32_t kRightEngineShutDown = 0x1018D;
 constexpr uint32_t kRightEngineStart = 0x1018E;
 
-constexpr uint32_t kFaceImageFlags = 0x4001;
-constexpr uint32_t kSwitchImageFlags = 0x4003;
-
-constexpr int32_t kNoCursor = -1;
 constexpr int32_t kLabelCursor = 5;
 constexpr uint32_t kGaugeHelpId = 0xA41F;
-constexpr uint32_t kLabelMouseFlags = 0x20000000;  // the click that sends the event
 
 // Each label area is 60 x 90 from y 130: the label and, below it, the upper
 // part of its lever.
@@ -41,7 +33,7 @@ constexpr MouseArea label_area(int32_t x, uint32_t event_id) {
       .width = kLabelWidth,
       .height = kLabelHeight,
       .cursor = kLabelCursor,
-      .mouse_flags = kLabelMouseFlags,
+      .mouse_flags = kMouseClickSendsEvent,
       .event_id = event_id,
   };
 }
@@ -51,10 +43,10 @@ constexpr MouseArea label_area(int32_t x, uint32_t event_id) {
 constinit StaticElement start_panel_face = {
     .header = {
         .kind = kStaticElement,
-        .resource_id = kFaceBitmap,
+        .resource_id = kPanelFaceBitmap,
         .owner = &start_panel_header,
         .child_list = start_panel_face_children,
-        .image_flags = kFaceImageFlags,
+        .image_flags = kImageBitmap,
     },
 };
 
@@ -71,7 +63,7 @@ constinit IconElement right_switch = {
         .resource_id = kLeverBitmap,
         .position = {177, 174},
         .owner = &start_panel_header,
-        .image_flags = kSwitchImageFlags,
+        .image_flags = kImageTurnedBitmap,
     },
     .variable = {.variable_id = kRightEngineSwitch},
     .callback = switch_state,
@@ -86,7 +78,7 @@ constinit IconElement left_switch = {
         .resource_id = kLeverBitmap,
         .position = {67, 174},
         .owner = &start_panel_header,
-        .image_flags = kSwitchImageFlags,
+        .image_flags = kImageTurnedBitmap,
     },
     .variable = {.variable_id = kLeftEngineSwitch},
     .callback = switch_state,

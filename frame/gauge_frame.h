@@ -14,6 +14,7 @@
 #pragma once
 #include <cstdint>
 
+#include "host_values.h"
 #include "import_table.h"
 #include "module_records.h"
 #include "module_routines.h"

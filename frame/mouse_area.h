@@ -35,9 +35,13 @@ struct MouseArea {
 
 GAUGE_RECORDS_END
 
+// A cursor and a help id of none.
+inline constexpr int32_t kNoCursor = -1;
+inline constexpr uint32_t kNoHelpId = 0;
+
 // The entries that close a region and the list carry nothing but "no cursor".
-inline constexpr MouseArea kMouseEndOfRegionEntry{.kind = kMouseEndOfRegion, .cursor = -1};
-inline constexpr MouseArea kMouseEndOfListEntry{.kind = kMouseEndOfList, .cursor = -1};
+inline constexpr MouseArea kMouseEndOfRegionEntry{.kind = kMouseEndOfRegion, .cursor = kNoCursor};
+inline constexpr MouseArea kMouseEndOfListEntry{.kind = kMouseEndOfList, .cursor = kNoCursor};
 
 static_assert(sizeof(MouseArea) == 44);
 static_assert(offsetof(MouseArea, kind) == 0);

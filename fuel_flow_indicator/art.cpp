@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art_catalogue.h"
+#include "bitmaps.h"
 #include "instrument_parts.h"
 #include "lettering.h"
 
@@ -225,9 +226,9 @@ void draw_needle(Picture& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = 0x00FF, .width = 302, .height = 302, .draw = draw_face},
-    {.resource = 0x1000, .width = 78, .height = 13, .draw = draw_needle},
-    {.resource = 0x1010, .width = 89, .height = 257, .draw = draw_centre_cover},
+    {.resource = kFuelFlowFaceBitmap, .width = 302, .height = 302, .draw = draw_face},
+    {.resource = kFuelFlowNeedleBitmap, .width = 78, .height = 13, .draw = draw_needle},
+    {.resource = kCentreCoverBitmap, .width = 89, .height = 257, .draw = draw_centre_cover},
 };
 
 }  // namespace

@@ -4,22 +4,14 @@
 // are face pixels (302 x 302), origin at the top left, y downward.
 #include <iterator>
 
+#include "bitmaps.h"
 #include "fuel_flow_indicator.h"
 
 namespace {
 
-// Bitmap resources.
-constexpr uint32_t kFaceBitmap = 0x00FF;    // 302 x 302, both dials and the band
-constexpr uint32_t kNeedleBitmap = 0x1000;  // 78 x 13, pointing right from (0, 6)
-constexpr uint32_t kCoverBitmap = 0x1010;   // 89 x 257, the band and the GAL/HR oval
-
 // Simulator variables, fuel flow in gallons per hour.
 constexpr uint32_t kFrontEngineFuelFlow = 0x89;
 constexpr uint32_t kRearEngineFuelFlow = 0xAC;
-
-constexpr uint32_t kFaceImageFlags = 0x400D;
-constexpr uint32_t kNeedleImageFlags = 0x4003;
-constexpr uint32_t kCoverImageFlags = 0x400F;
 
 // Both needles turn about the bitmap's left-end point.
 constexpr FacePoint kNeedlePivotInBitmap = {0, 6};
@@ -68,11 +60,11 @@ constinit FailureEntry fuel_flow_failures[] = {
 constinit StaticElement fuel_flow_face = {
     .header = {
         .kind = kStaticElement,
-        .resource_id = kFaceBitmap,
+        .resource_id = kFuelFlowFaceBitmap,
         .owner = &fuel_flow_header,
         .child_list = fuel_flow_face_children,
         .failure_list = fuel_flow_failures,
-        .image_flags = kFaceImageFlags,
+        .image_flags = kImageLayeredFace,
     },
 };
 
@@ -82,13 +74,13 @@ constinit ElementHeader* fuel_flow_face_children[] = {&rear_needle.header, nullp
 constinit NeedleElement rear_needle = {
     .header = {
         .kind = kNeedleElement,
-        .resource_id = kNeedleBitmap,
+        .resource_id = kFuelFlowNeedleBitmap,
         .position = {166, 152},
         .offset = kNeedlePivotInBitmap,
         .owner = &fuel_flow_header,
         .child_list = rear_needle_children,
         .failure_list = fuel_flow_failures,
-        .image_flags = kNeedleImageFlags,
+        .image_flags = kImageTurnedBitmap,
     },
     .variable = {.variable_id = kRearEngineFuelFlow},
     .callback = nullptr,  // the flow is shown unchanged
@@ -104,13 +96,13 @@ constinit ElementHeader* rear_needle_children[] = {&front_needle.header, nullptr
 constinit NeedleElement front_needle = {
     .header = {
         .kind = kNeedleElement,
-        .resource_id = kNeedleBitmap,
+        .resource_id = kFuelFlowNeedleBitmap,
         .position = {132, 152},
         .offset = kNeedlePivotInBitmap,
         .owner = &fuel_flow_header,
         .child_list = front_needle_children,
         .failure_list = fuel_flow_failures,
-        .image_flags = kNeedleImageFlags,
+        .image_flags = kImageTurnedBitmap,
     },
     .variable = {.variable_id = kFrontEngineFuelFlow},
     .callback = nullptr,  // the flow is shown unchanged
@@ -127,10 +119,10 @@ constinit ElementHeader* front_needle_children[] = {&centre_cover.header, nullpt
 constinit StaticElement centre_cover = {
     .header = {
         .kind = kStaticElement,
-        .resource_id = kCoverBitmap,
+        .resource_id = kCentreCoverBitmap,
         .position = {103, 24},
         .owner = &fuel_flow_header,
-        .image_flags = kCoverImageFlags,
+        .image_flags = kImageLayeredCover,
     },
 };
 
@@ -138,7 +130,7 @@ constinit ElementHeader* fuel_flow_elements[] = {&fuel_flow_face.header, nullptr
 
 // No event areas and no handlers: the gauge sends no events.
 constinit MouseArea fuel_flow_mouse_areas[] = {
-    {.kind = kMouseRegion, .cursor = -1, .help_id = kGaugeHelpId},  // the whole gauge
+    {.kind = kMouseRegion, .cursor = kNoCursor, .help_id = kGaugeHelpId},  // the whole gauge
     kMouseEndOfRegionEntry,
     kMouseEndOfListEntry,
 };

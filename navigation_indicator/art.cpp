@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "art_catalogue.h"
+#include "bitmaps.h"
 #include "instrument_parts.h"
 #include "lettering.h"
 
@@ -244,20 +245,20 @@ void draw_nav_flag(Picture& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = 0x1000, .width = 302, .height = 302, .draw = draw_nav_face},
-    {.resource = 0x2000, .width = 256, .height = 256, .draw = draw_card},
-    {.resource = 0x3000, .width = 5, .height = 135, .draw = draw_course_bar},
-    {.resource = 0x3100, .width = 135, .height = 5, .draw = draw_glide_slope_bar},
-    {.resource = 0x4100, .width = 31, .height = 23, .draw = draw_blank_triangle},
-    {.resource = 0x4103, .width = 31, .height = 23, .draw = draw_to_triangle},
-    {.resource = 0x4210, .width = 31, .height = 23, .draw = draw_blank_triangle},
-    {.resource = 0x4213, .width = 31, .height = 23, .draw = draw_from_triangle},
-    {.resource = 0x4320, .width = 28, .height = 15, .draw = draw_gs_flag},
-    {.resource = 0x4323, .width = 28, .height = 15, .draw = draw_gs_blank},
-    {.resource = 0x4450, .width = 30, .height = 22, .draw = draw_lamp_lit},
-    {.resource = 0x4453, .width = 30, .height = 22, .draw = draw_lamp_dark},
-    {.resource = 0x4540, .width = 13, .height = 39, .draw = draw_nav_blank},
-    {.resource = 0x4543, .width = 13, .height = 39, .draw = draw_nav_flag},
+    {.resource = kNavFaceBitmap, .width = 302, .height = 302, .draw = draw_nav_face},
+    {.resource = kCourseCardBitmap, .width = 256, .height = 256, .draw = draw_card},
+    {.resource = kCourseBarBitmap, .width = 5, .height = 135, .draw = draw_course_bar},
+    {.resource = kGlideSlopeBarBitmap, .width = 135, .height = 5, .draw = draw_glide_slope_bar},
+    {.resource = kToIconBitmap, .width = 31, .height = 23, .draw = draw_blank_triangle},
+    {.resource = icon_state_bitmap(kToIconBitmap, 1), .width = 31, .height = 23, .draw = draw_to_triangle},
+    {.resource = kFromIconBitmap, .width = 31, .height = 23, .draw = draw_blank_triangle},
+    {.resource = icon_state_bitmap(kFromIconBitmap, 1), .width = 31, .height = 23, .draw = draw_from_triangle},
+    {.resource = kGsFlagBitmap, .width = 28, .height = 15, .draw = draw_gs_flag},
+    {.resource = icon_state_bitmap(kGsFlagBitmap, 1), .width = 28, .height = 15, .draw = draw_gs_blank},
+    {.resource = kBcLampBitmap, .width = 30, .height = 22, .draw = draw_lamp_lit},
+    {.resource = icon_state_bitmap(kBcLampBitmap, 1), .width = 30, .height = 22, .draw = draw_lamp_dark},
+    {.resource = kNavFlagBitmap, .width = 13, .height = 39, .draw = draw_nav_blank},
+    {.resource = icon_state_bitmap(kNavFlagBitmap, 1), .width = 13, .height = 39, .draw = draw_nav_flag},
 };
 
 }  // namespace

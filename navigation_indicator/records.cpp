@@ -5,6 +5,7 @@
 // Moving a record moves bytes in the module.
 #include <iterator>
 
+#include "bitmaps.h"
 #include "navigation_indicator.h"
 
 // --- The gauge header ------------------------------------------------
@@ -42,23 +43,16 @@ constinit ModuleLinkage Linkage = module_linkage(&nav_header, ModuleRoutines::sh
 // course knob at the lower left, side by side (they adjoin at x = 30). Each
 // half calls its handler, which sends the knob's event; neither names an
 // event of its own.
-namespace {
-
-constexpr int32_t kNoCursor = -1;
-constexpr uint32_t kKnobMouseFlags = 0x20200000;  // handed to the host as is
-
-}  // namespace
-
 constinit MouseArea nav_mouse_areas[] = {
     // The whole gauge: width and height 0 take the face's size from the host.
-    {.kind = kMouseRegion, .x = 0, .y = 0, .width = 0, .height = 0, .cursor = kNoCursor},
+    {.kind = kMouseRegion, .x = 0, .y = 0, .width = 0, .height = 0, .cursor = kNoCursor, .help_id = kNoHelpId},
     // Left half of the knob.
     {.kind = kMouseRegion, .x = 10, .y = 240, .width = 20, .height = 40, .cursor = 2,
-     .mouse_flags = kKnobMouseFlags, .handler = &course_knob_left},
+     .mouse_flags = kMouseClickCallsHandler, .handler = &course_knob_left},
     kMouseEndOfRegionEntry,
     // Right half of the knob.
     {.kind = kMouseRegion, .x = 30, .y = 240, .width = 20, .height = 40, .cursor = 1,
-     .mouse_flags = kKnobMouseFlags, .handler = &course_knob_right},
+     .mouse_flags = kMouseClickCallsHandler, .handler = &course_knob_right},
     kMouseEndOfRegionEntry,
     kMouseEndOfRegionEntry,  // closes the whole gauge
     kMouseEndOfListEntry,
@@ -80,19 +74,6 @@ constinit FailureEntry nav_failures[] = {
 //
 // Positions are face pixels (302 x 302, origin top left); offsets are pixels
 // of the element's own bitmap. Every element names `nav_failures`.
-namespace {
-
-// Image flags: 0x4000 | 0x0001 on every bitmap element; the sliders add 0x0002.
-constexpr uint32_t kBitmapImage = 0x4001;
-constexpr uint32_t kSliderImage = 0x4003;
-constexpr uint32_t kTextImage = 0x0004;
-
-// Text-drawing flags of the readout: centred (0x01), vertically centred
-// (0x04), single line (0x20).
-constexpr uint32_t kReadoutTextFormat = 0x01 | 0x04 | 0x20;
-
-}  // namespace
-
 // Child lists, each null-terminated.
 constinit ElementHeader* nav_face_children[] = {&course_readout.header, &course_card.header, nullptr};
 constinit ElementHeader* course_card_children[] = {&nav_flag_icon.header, nullptr};
@@ -107,13 +88,13 @@ constinit ElementHeader* course_bar_children[] = {&glide_slope_bar.header, nullp
 constinit StaticElement nav_face = {
     .header = {
         .kind = kStaticElement,
-        .resource_id = 0x1000,
+        .resource_id = kNavFaceBitmap,
         .position = {0, 0},
         .offset = {0, 0},
         .owner = &nav_header,
         .child_list = nav_face_children,
         .failure_list = nav_failures,
-        .image_flags = kBitmapImage,
+        .image_flags = kImageBitmap,
     },
 };
 
@@ -127,7 +108,7 @@ constinit StringElement course_readout = {
         .owner = &nav_header,
         .child_list = nullptr,
         .failure_list = nav_failures,
-        .image_flags = kTextImage,
+        .image_flags = kImageText,
     },
     .variables = {{.variable_id = 0x2D}, {.variable_id = 0}, {.variable_id = 0}},  // selected course, degrees
     .callback = &course_readout_text,
@@ -140,7 +121,7 @@ constinit StringElement course_readout = {
     .font_face = "Arial",
     .font_weight = 400,  // normal
     .charset = 1,        // default character set
-    .text_format = kReadoutTextFormat,
+    .text_format = kTextCentredLine,
     .char_count = 3,
 };
 
@@ -148,13 +129,13 @@ constinit StringElement course_readout = {
 constinit NeedleElement course_card = {
     .header = {
         .kind = kNeedleElement,
-        .resource_id = 0x2000,
+        .resource_id = kCourseCardBitmap,
         .position = {151, 151},
         .offset = {128, 128},
         .owner = &nav_header,
         .child_list = course_card_children,
         .failure_list = nav_failures,
-        .image_flags = kBitmapImage,
+        .image_flags = kImageBitmap,
     },
     .variable = {.variable_id = 0x2D},  // selected course, degrees
     .callback = &card_rotation,
@@ -169,13 +150,13 @@ constinit NeedleElement course_card = {
 constinit IconElement nav_flag_icon = {
     .header = {
         .kind = kIconElement,
-        .resource_id = 0x4540,  // state 0 blank, 0x4543 red NAV flag
+        .resource_id = kNavFlagBitmap,
         .position = {155, 100},
         .offset = {0, 0},
         .owner = &nav_header,
         .child_list = nav_flag_icon_children,
         .failure_list = nav_failures,
-        .image_flags = kBitmapImage,
+        .image_flags = kImageBitmap,
     },
     .variable = {.variable_id = 0},
     .callback = &nav_flag_state,
@@ -186,13 +167,13 @@ constinit IconElement nav_flag_icon = {
 constinit IconElement bc_lamp_icon = {
     .header = {
         .kind = kIconElement,
-        .resource_id = 0x4450,  // state 0 lamp lit, 0x4453 lamp dark
+        .resource_id = kBcLampBitmap,
         .position = {90, 170},
         .offset = {0, 0},
         .owner = &nav_header,
         .child_list = bc_lamp_icon_children,
         .failure_list = nav_failures,
-        .image_flags = kBitmapImage,
+        .image_flags = kImageBitmap,
     },
     .variable = {.variable_id = 0},
     .callback = &bc_lamp_state,
@@ -203,13 +184,13 @@ constinit IconElement bc_lamp_icon = {
 constinit IconElement gs_flag_icon = {
     .header = {
         .kind = kIconElement,
-        .resource_id = 0x4320,  // state 0 red GS flag, 0x4323 blank
+        .resource_id = kGsFlagBitmap,
         .position = {90, 125},
         .offset = {0, 0},
         .owner = &nav_header,
         .child_list = gs_flag_icon_children,
         .failure_list = nav_failures,
-        .image_flags = kBitmapImage,
+        .image_flags = kImageBitmap,
     },
     .variable = {.variable_id = 0},
     .callback = &gs_flag_state,
@@ -220,13 +201,13 @@ constinit IconElement gs_flag_icon = {
 constinit IconElement from_icon = {
     .header = {
         .kind = kIconElement,
-        .resource_id = 0x4210,  // state 0 blank, 0x4213 triangle pointing down
+        .resource_id = kFromIconBitmap,
         .position = {175, 180},
         .offset = {0, 0},
         .owner = &nav_header,
         .child_list = from_icon_children,
         .failure_list = nav_failures,
-        .image_flags = kBitmapImage,
+        .image_flags = kImageBitmap,
     },
     .variable = {.variable_id = 0},
     .callback = &from_icon_state,
@@ -237,13 +218,13 @@ constinit IconElement from_icon = {
 constinit IconElement to_icon = {
     .header = {
         .kind = kIconElement,
-        .resource_id = 0x4100,  // state 0 blank, 0x4103 triangle pointing up
+        .resource_id = kToIconBitmap,
         .position = {175, 100},
         .offset = {0, 0},
         .owner = &nav_header,
         .child_list = to_icon_children,
         .failure_list = nav_failures,
-        .image_flags = kBitmapImage,
+        .image_flags = kImageBitmap,
     },
     .variable = {.variable_id = 0},
     .callback = &to_icon_state,
@@ -255,13 +236,13 @@ constinit IconElement to_icon = {
 constinit SliderElement course_bar = {
     .header = {
         .kind = kSliderElement,
-        .resource_id = 0x3000,
+        .resource_id = kCourseBarBitmap,
         .position = {147, 85},
         .offset = {10, 10},
         .owner = &nav_header,
         .child_list = course_bar_children,
         .failure_list = nav_failures,
-        .image_flags = kSliderImage,
+        .image_flags = kImageTurnedBitmap,
     },
     .x_axis = {.variable = {.variable_id = 0x28}, .callback = nullptr, .scale = 0.5},  // course deviation
     .y_axis = {.variable = {.variable_id = 0}, .callback = nullptr, .scale = 0.0},
@@ -271,13 +252,13 @@ constinit SliderElement course_bar = {
 constinit SliderElement glide_slope_bar = {
     .header = {
         .kind = kSliderElement,
-        .resource_id = 0x3100,
+        .resource_id = kGlideSlopeBarBitmap,
         .position = {85, 148},
         .offset = {10, 10},
         .owner = &nav_header,
         .child_list = nullptr,
         .failure_list = nav_failures,
-        .image_flags = kSliderImage,
+        .image_flags = kImageTurnedBitmap,
     },
     .x_axis = {.variable = {.variable_id = 0}, .callback = nullptr, .scale = 0.0},
     .y_axis = {.variable = {.variable_id = 0x29}, .callback = nullptr, .scale = 0.5},  // glide-slope deviation

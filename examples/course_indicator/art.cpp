@@ -1,4 +1,4 @@
-// Art of the example course indicator: the face, the flag window in its
+// Art of the course indicator: the face, the flag window in its
 // three states and the deviation needle. Coordinates are pixels of each
 // bitmap, origin at its top left; a pixel (x, y) has its centre at
 // (x + 0.5, y + 0.5).
@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "art_catalogue.h"
+#include "bitmaps.h"
+#include "dial.h"
 #include "instrument_parts.h"
 #include "lettering.h"
 
@@ -17,14 +19,13 @@ constexpr Rgb label_grey{180, 180, 184};
 constexpr Rgb dial_colour{18, 18, 22};  // near black: pure black would be see-through
 constexpr Rgb bezel_colour{52, 52, 58};
 
-// --- the face (0x1000) ------------------------------------------------------
-// Where the records place things on it: the needle's pivot (100, 30), the
-// dots on row 140 every 12 pixels from x 40 to 160, the readout window x 70
-// to 129, y 160 to 181, and the knob about (24, 176).
+// --- the face ----------------------------------------------------------------
+// Where the records place things on it: the needle's pivot and the dots
+// (dial.h), the readout window x 70 to 129, y 160 to 181, and the knob about
+// (24, 176).
 constexpr double centre = 100.0;
 constexpr double dial_radius = 92.0;
-constexpr int pivot_x = 100, pivot_y = 30;
-constexpr int dot_row = 140, dot_step = 12;
+constexpr int pivot_x = kDeviationDial.pivot.x, pivot_y = kDeviationDial.pivot.y;
 constexpr PixelBox readout_window{70, 160, 129, 181};
 constexpr double knob_x = 24.0, knob_y = 176.0, knob_radius = 17.5;
 
@@ -61,18 +62,19 @@ void draw_face(Picture& p) {
   palette.add_ramp(dial_colour, white, 16);
   palette.add_ramp(dial_colour, label_grey, 8);
 
-  for (int step = -5; step <= 5; ++step) {
-    const double x = pivot_x + step * dot_step + 0.5;
-    if (step == 0) {
-      // The centre: a ring the needle runs through when on course.
+  // A dot centred on the pixel of each mark, the needle's scale point; on
+  // course (0) a ring round it besides.
+  for (const DialMark& mark : kDeviationMarks) {
+    const DialPoint at = dial_point(kDeviationDial, mark.degrees);
+    const double x = at.x + 0.5, y = at.y + 0.5;
+    disc(p, x, y, 2.5, white);
+    if (mark.value == 0.0) {
       cairo_t* cr = p.cr();
       cairo_new_path(cr);
-      cairo_arc(cr, x, dot_row + 0.5, 5.0, 0, 2 * std::numbers::pi);
+      cairo_arc(cr, x, y, 6.0, 0, 2 * std::numbers::pi);
       p.set_colour(white);
       cairo_set_line_width(cr, 1.5);
       cairo_stroke(cr);
-    } else {
-      disc(p, x, dot_row + 0.5, 2.5, white);
     }
   }
   // The pivot's boss, under the needle's root.
@@ -92,7 +94,7 @@ void draw_face(Picture& p) {
   draw_knob(p);
 }
 
-// --- the flag window (0x2000 OFF, 0x2003 TO, 0x2006 FR) ------------------------
+// --- the flag window: OFF, TO, FR ------------------------------------------------
 constexpr Rgb flag_red{214, 32, 28};
 
 void draw_flag(Picture& p, Rgb background, const char* letters, Rgb ink) {
@@ -108,7 +110,7 @@ void draw_flag_off(Picture& p) { draw_flag(p, flag_red, "OFF", white); }
 void draw_flag_to(Picture& p) { draw_flag(p, Rgb{24, 24, 28}, "TO", white); }
 void draw_flag_from(Picture& p) { draw_flag(p, Rgb{24, 24, 28}, "FR", white); }
 
-// --- the needle (0x3000) -------------------------------------------------------
+// --- the needle -------------------------------------------------------------------
 // Three rows wide from the pivot at (0, 2) to column 117, then a point at
 // column 125.
 void draw_needle(Picture& p) {
@@ -123,11 +125,11 @@ void draw_needle(Picture& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = 0x1000, .width = 200, .height = 200, .draw = draw_face},
-    {.resource = 0x2000, .width = 36, .height = 16, .draw = draw_flag_off},
-    {.resource = 0x2003, .width = 36, .height = 16, .draw = draw_flag_to},
-    {.resource = 0x2006, .width = 36, .height = 16, .draw = draw_flag_from},
-    {.resource = 0x3000, .width = 126, .height = 5, .draw = draw_needle},
+    {.resource = kFaceBitmap, .width = 200, .height = 200, .draw = draw_face},
+    {.resource = icon_state_bitmap(kFlagBitmap, 0), .width = 36, .height = 16, .draw = draw_flag_off},
+    {.resource = icon_state_bitmap(kFlagBitmap, 1), .width = 36, .height = 16, .draw = draw_flag_to},
+    {.resource = icon_state_bitmap(kFlagBitmap, 2), .width = 36, .height = 16, .draw = draw_flag_from},
+    {.resource = kNeedleBitmap, .width = 126, .height = 5, .draw = draw_needle},
 };
 
 }  // namespace

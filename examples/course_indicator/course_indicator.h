@@ -1,19 +1,23 @@
-// EXAMPLE_CDI, the example course indicator: a small VOR head of the older
-// kind, whose deviation needle hangs from a pivot at the top of the dial and
-// swings over a row of dots, with a TO/FROM flag window, the selected course
-// as three digits, and an OBS knob whose halves turn the course down and up.
+// EXAMPLE_CDI, the course indicator: a small VOR head of the older kind,
+// whose deviation needle hangs from a pivot at the top of the dial and
+// swings over an arc of dots, with a TO/FROM flag window, the selected
+// course as three digits, and an OBS knob whose halves turn the course down
+// and up.
 //
-// It shows one of each thing a gauge of this kit is made of: a needle with a
-// scale table, an icon whose state a routine decides, a string that a routine
-// writes, and mouse areas that make the host send simulator events. Copy this
-// folder to start a gauge of your own (README.md, Make your own gauge).
+// One of each thing a gauge is made of: a needle with a scale table from its
+// dial (dial.h), an icon whose state a routine decides, a string that a
+// routine writes, and mouse areas that make the host send simulator events.
 #pragma once
+#include <array>
+#include <iterator>
+
+#include "dial.h"
 #include "gauge_frame.h"
 
 // --- records, in the order of the tree -----------------------------------------
 extern GaugeHeader cdi_header;
-// The needle's table: five points on the row of dots, -127 to 127.
-extern ScalePoint deviation_scale[];
+// The needle's table: a point on each dot of the dial, -127 to 127.
+extern std::array<ScalePoint, std::size(kDeviationMarks)> deviation_scale;
 extern StaticElement cdi_face;
 extern ElementHeader* cdi_face_children[];
 extern StringElement course_readout;

@@ -1,17 +1,14 @@
-// The records of the example course indicator: the scale table the needle
+// The records of the course indicator: the scale table the needle
 // names, then the elements in the order of the tree, then the mouse list,
 // header and linkage. Positions and areas are face pixels (200 x 200),
 // origin at the top left, y downward.
 #include <iterator>
 
+#include "bitmaps.h"
 #include "course_indicator.h"
+#include "dial_scale.h"
 
 namespace {
-
-// Bitmap resources (drawn by art.cpp).
-constexpr uint32_t kFaceBitmap = 0x1000;    // 200 x 200, dial, dots, readout window and knob
-constexpr uint32_t kFlagBitmap = 0x2000;    // 36 x 16; states 0, 1, 2 show 0x2000, 0x2003, 0x2006
-constexpr uint32_t kNeedleBitmap = 0x3000;  // 126 x 5, pointing right from (0, 2)
 
 // Simulator variables.
 constexpr uint32_t kCourseDeviation = 0x28;  // f64, -127 full left to 127 full right
@@ -22,23 +19,8 @@ constexpr uint32_t kSelectedCourse = 0x2D;   // f64, degrees
 constexpr uint32_t kCourseDown = 0x1007E;
 constexpr uint32_t kCourseUp = 0x1007F;
 
-// Handed to the host as they are: every bitmap element carries 0x4001, a
-// needle also 0x0002; the string no bitmap bit.
-constexpr uint32_t kBitmapImage = 0x4001;
-constexpr uint32_t kNeedleImage = 0x4003;
-constexpr uint32_t kTextImage = 0x0004;
-// Windows text-drawing flags: centred (0x01), vertically centred (0x04),
-// single line (0x20).
-constexpr uint32_t kReadoutTextFormat = 0x01 | 0x04 | 0x20;
-
-constexpr int32_t kNoCursor = -1;
 constexpr int32_t kCourseDownCursor = 2;
 constexpr int32_t kCourseUpCursor = 1;
-constexpr uint32_t kEventAreaMouseFlags = 0x20000000;  // the click that sends the event
-
-// The needle hangs from this face point and the dots lie on this row.
-constexpr FacePoint kPivot = {100, 30};
-constexpr int32_t kDotRow = 140;
 
 // The OBS knob, centre (24, 176): each half is 18 x 36, from x 6 or 24.
 constexpr MouseArea knob_half(int32_t x, int32_t cursor, uint32_t event_id) {
@@ -49,24 +31,17 @@ constexpr MouseArea knob_half(int32_t x, int32_t cursor, uint32_t event_id) {
       .width = 18,
       .height = 36,
       .cursor = cursor,
-      .mouse_flags = kEventAreaMouseFlags,
+      .mouse_flags = kMouseClickSendsEvent,
       .event_id = event_id,
   };
 }
 
 }  // namespace
 
-// Points on the row of dots: five dots each side at 12-pixel steps, a dot
-// for every 25.4 of deviation. Points at the outer dots, halfway out and at
-// the centre keep the needle within a pixel of every dot, as the host turns
-// it evenly between points. Beyond full scale it holds at the outer dot.
-constinit ScalePoint deviation_scale[] = {
-    {.x = 40, .y = kDotRow, .value = -127.0},
-    {.x = 70, .y = kDotRow, .value = -63.5},
-    {.x = 100, .y = kDotRow, .value = 0.0},
-    {.x = 130, .y = kDotRow, .value = 63.5},
-    {.x = 160, .y = kDotRow, .value = 127.0},
-};
+// A point on each dot of the dial. Beyond full scale the needle holds at the
+// outer dot.
+constinit std::array<ScalePoint, std::size(kDeviationMarks)> deviation_scale =
+    dial_scale(kDeviationDial, kDeviationMarks);
 
 constinit StaticElement cdi_face = {
     .header = {
@@ -74,7 +49,7 @@ constinit StaticElement cdi_face = {
         .resource_id = kFaceBitmap,
         .owner = &cdi_header,
         .child_list = cdi_face_children,
-        .image_flags = kBitmapImage,
+        .image_flags = kImageBitmap,
     },
 };
 
@@ -94,7 +69,7 @@ constinit StringElement course_readout = {
         .resource_id = kNoResource,
         .position = {70, 160},
         .owner = &cdi_header,
-        .image_flags = kTextImage,
+        .image_flags = kImageText,
     },
     .variables = {{.variable_id = kSelectedCourse}},
     .callback = course_readout_text,
@@ -106,7 +81,7 @@ constinit StringElement course_readout = {
     .font_face = "Arial",
     .font_weight = 700,  // bold
     .charset = 1,        // the default character set
-    .text_format = kReadoutTextFormat,
+    .text_format = kTextCentredLine,
     .char_count = 3,
 };
 
@@ -117,7 +92,7 @@ constinit IconElement to_from_flag = {
         .resource_id = kFlagBitmap,
         .position = {128, 64},
         .owner = &cdi_header,
-        .image_flags = kBitmapImage,
+        .image_flags = kImageBitmap,
     },
     .variable = {.variable_id = kToFrom},
     .callback = to_from_flag_state,
@@ -125,21 +100,20 @@ constinit IconElement to_from_flag = {
     .state_count = 3,
 };
 
-// Full scale either way is the outermost dot, 60 pixels from the centre.
 constinit NeedleElement deviation_needle = {
     .header = {
         .kind = kNeedleElement,
         .resource_id = kNeedleBitmap,
-        .position = kPivot,
+        .position = dial_pivot(kDeviationDial),
         .offset = {0, 2},  // the pivot in the bitmap
         .owner = &cdi_header,
-        .image_flags = kNeedleImage,
+        .image_flags = kImageTurnedBitmap,
     },
     .variable = {.variable_id = kCourseDeviation},
     .callback = nullptr,  // the deviation is shown unchanged
     .reference_point = {125, 2},  // the tip; handed to the host as is
-    .scale_table = deviation_scale,
-    .scale_count = std::size(deviation_scale),
+    .scale_table = deviation_scale.data(),
+    .scale_count = deviation_scale.size(),
     .needle_setting = 1,  // handed to the host as is
 };
 
@@ -148,7 +122,7 @@ constinit ElementHeader* cdi_elements[] = {&cdi_face.header, nullptr};
 // The knob's left half turns the course down, its right half up; the host
 // sends the event for a click.
 constinit MouseArea cdi_mouse_areas[] = {
-    {.kind = kMouseRegion, .cursor = kNoCursor},  // the whole gauge
+    {.kind = kMouseRegion, .cursor = kNoCursor, .help_id = kNoHelpId},  // the whole gauge
     knob_half(6, kCourseDownCursor, kCourseDown),
     knob_half(24, kCourseUpCursor, kCourseUp),
     kMouseEndOfRegionEntry,
@@ -161,7 +135,7 @@ constexpr GaugeWiring cdi_wiring = {
     .mouse_list = cdi_mouse_areas,
 };
 
-constinit GaugeHeader cdi_header = gauge_header<cdi_wiring>("EXAMPLE_CDI", 57);  // 57 mm
+constinit GaugeHeader cdi_header = gauge_header<cdi_wiring>(GAUGE_MODULE_NAME, 57);  // 57 mm; the name add_gauge gives the module
 
 // Declared extern "C" in the header: exported under its plain name.
 constinit ModuleLinkage Linkage = module_linkage(&cdi_header, ModuleRoutines::separate);

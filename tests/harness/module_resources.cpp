@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "element_tree.h"
+#include "icon_state_bitmap.h"
+
 void expect_paletted_bitmap(HMODULE module, const BitmapCase& c, const BITMAPINFOHEADER** header) {
   SCOPED_TRACE(::testing::Message() << std::hex << "bitmap 0x" << c.resource);
   HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(c.resource), MAKEINTRESOURCEA(2));
@@ -89,4 +92,35 @@ void expect_exports(HMODULE module, const ExpectedExports& expected) {
   std::vector<std::string> got;
   for (DWORD i = 0; i < exports->NumberOfNames; ++i) got.emplace_back(reinterpret_cast<const char*>(base + names[i]));
   EXPECT_EQ(got, expected.names) << "names in sorted order";
+}
+
+void expect_tree_bitmaps(HMODULE module, const GaugeHeader& header) {
+  for (const ElementHeader* e : tree_elements(header)) {
+    if (e->resource_id == kNoResource) continue;
+    const uint32_t states = e->kind == kIconElement ? reinterpret_cast<const IconElement*>(e)->state_count : 1;
+    for (uint32_t state = 0; state < states; ++state) {
+      const uint32_t resource = icon_state_bitmap(e->resource_id, state);
+      SCOPED_TRACE(::testing::Message() << "element of kind " << e->kind << ", state " << state);
+      HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(resource), MAKEINTRESOURCEA(2));
+      ASSERT_NE(found, nullptr) << std::hex << "no bitmap resource 0x" << resource;
+      const auto* info = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, found)));
+      ASSERT_NE(info, nullptr);
+      expect_paletted_bitmap(module, {static_cast<uint16_t>(resource), info->biWidth, info->biHeight});
+    }
+  }
+}
+
+void bitmap_colour_at(HMODULE module, uint16_t resource, int32_t x, int32_t y, RGBQUAD& colour) {
+  const BITMAPINFOHEADER* info = nullptr;
+  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(resource), MAKEINTRESOURCEA(2));
+  ASSERT_NE(found, nullptr) << std::hex << "no bitmap resource 0x" << resource;
+  info = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, found)));
+  ASSERT_NE(info, nullptr);
+  ASSERT_EQ(info->biBitCount, 8);
+  ASSERT_TRUE(x >= 0 && y >= 0 && x < info->biWidth && y < info->biHeight)
+      << "pixel (" << x << ", " << y << ") lies outside the " << info->biWidth << " x " << info->biHeight << " bitmap";
+  const auto* palette = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const unsigned char*>(info) + info->biSize);
+  const auto* pixels = reinterpret_cast<const unsigned char*>(palette + 256);
+  const int32_t row = (info->biWidth + 3) & ~3;
+  colour = palette[pixels[(info->biHeight - 1 - y) * row + x]];
 }

@@ -48,3 +48,13 @@ struct ExpectedExports {
 // The export directory: the library's name, exactly these names and as many
 // functions.
 void expect_exports(HMODULE module, const ExpectedExports& expected);
+
+struct GaugeHeader;
+
+// Every bitmap the element tree names is in the module as a paletted 8-bit
+// image: each element's, and an icon's for each of its states.
+void expect_tree_bitmaps(HMODULE module, const GaugeHeader& header);
+
+// The colour of pixel (x, y), from the top left, of a paletted bitmap
+// resource; fails fatally when there is no such bitmap or pixel.
+void bitmap_colour_at(HMODULE module, uint16_t resource, int32_t x, int32_t y, RGBQUAD& colour);

@@ -1,4 +1,4 @@
-// The two routines of the example course indicator, reached through the
+// The two routines of the course indicator, reached through the
 // records that name them and called as the host calls them: through the ABI
 // guard, so each case also checks that an f64 comes back on the x87 stack
 // and the arguments are removed. Natively these are the linked routines,

@@ -1,0 +1,9 @@
+// The engine start panel's bitmap resources: the records name them, the art
+// draws them.
+#pragma once
+#include <cstdint>
+
+#include "icon_state_bitmap.h"
+
+inline constexpr uint32_t kPanelFaceBitmap = 0x1000;  // 327 x 317, the panel and its lettering
+inline constexpr uint32_t kLeverBitmap = 0x2000;      // 80 x 88, thrown left; state 1 thrown right, mirrored

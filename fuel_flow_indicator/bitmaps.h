@@ -1,0 +1,8 @@
+// The fuel flow indicator's bitmap resources: the records name them, the
+// art draws them.
+#pragma once
+#include <cstdint>
+
+inline constexpr uint32_t kFuelFlowFaceBitmap = 0x00FF;  // 302 x 302, both dials and the band
+inline constexpr uint32_t kFuelFlowNeedleBitmap = 0x1000;  // 78 x 13, pointing right from (0, 6)
+inline constexpr uint32_t kCentreCoverBitmap = 0x1010;   // 89 x 257, the band and the GAL/HR oval
