@@ -64,20 +64,15 @@ VariablePanel::~VariablePanel() {
 std::string VariablePanel::label_text(const Row& row, bool selected) const {
   const PanelVariable& v = row.variable;
   std::string text = std::string(selected ? "> " : "   ") + hex(v.number) + "  " + v.name;
-  char range[96];
-  std::snprintf(range, sizeof range, "%.15g to %.15g", v.low, v.high);
+  std::string range = number_text(v.low) + " to " + number_text(v.high);
   text += "  [" + (v.unit.empty() ? std::string() : v.unit + ", ") + range + "]";
   if (!v.meaning.empty()) text += "\n   " + v.meaning;
   return text;
 }
 
 std::string VariablePanel::value_text(const Row& row, double value) const {
-  char text[64];
-  if (row.variable.bit_set && value >= 0 && value < 4294967296.0)
-    std::snprintf(text, sizeof text, "0x%X", unsigned(value));
-  else
-    std::snprintf(text, sizeof text, "%.10g", value);
-  return text;
+  if (row.variable.bit_set && value >= 0 && value < 4294967296.0) return hex(uint64_t(value));
+  return number_text(value);
 }
 
 void VariablePanel::show_values() {

@@ -84,8 +84,8 @@ ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue cata
   std::printf("gaugehost view: face %d x %d at screen (%ld, %ld), scale %d\n", face_width_, face_height_, origin.x,
               origin.y, scale_);
   for (const PanelVariable& v : panel_variables())
-    std::printf("gaugehost view: variable %s %s, %.15g to %.15g step %.15g\n", hex(v.number).c_str(), v.name.c_str(),
-                v.low, v.high, v.step);
+    std::printf("gaugehost view: variable %s %s, %s to %s step %s\n", hex(v.number).c_str(), v.name.c_str(),
+                number_text(v.low).c_str(), number_text(v.high).c_str(), number_text(v.step).c_str());
   std::fflush(stdout);
   SetTimer(window_, kFrameTimer, kFrameMilliseconds, nullptr);
   SetTimer(window_, kWatchTimer, kWatchMilliseconds, nullptr);
