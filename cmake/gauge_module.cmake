@@ -32,6 +32,7 @@
 # its export and import directories and fits its headers in one file block.
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/gauge_catalogue.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_picture.cmake)
 
 # Writes the module's linker script: the sections of gauge_module.ld.in,

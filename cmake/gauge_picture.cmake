@@ -1,6 +1,7 @@
 # Each gauge's picture: one frame of its module drawn by `gaugehost render`
 # at scale 2, with the variables of tests/host/away_from_rest.scn set so that
-# needles, card, bars and levers stand away from rest. A deliverable's
+# needles, card, bars and levers stand away from rest, and with the gauge's
+# own catalogue files (gauge_catalogue.cmake). A deliverable's
 # picture is the README's, docs/<MODULE>.png; any other gauge's lies in its
 # own folder, picture.png. The target gauge_renders draws them all into
 # renders/ of the build tree, and scripts/docs copies each where it belongs
@@ -20,7 +21,8 @@ function(remember_gauge_picture module name shipped)
     set(committed ${CMAKE_CURRENT_SOURCE_DIR}/picture.png)
   endif()
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  set_property(GLOBAL APPEND PROPERTY GAUGE_PICTURES "${module}|${name}|${folder}|${committed}")
+  set_property(GLOBAL APPEND PROPERTY GAUGE_PICTURES
+    "${module}|${name}|${folder}|${committed}|${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()
 
 # Once gaugehost is declared: the drawing rules, the target and the checks.
@@ -36,9 +38,11 @@ function(add_gauge_pictures)
     list(GET picture 1 name)
     list(GET picture 2 folder)
     list(GET picture 3 committed)
+    list(GET picture 4 folder_dir)
+    gauge_catalogue_options(catalogues ${folder_dir})
     set(png ${CMAKE_BINARY_DIR}/renders/${name}.png)
     set(render ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> render $<TARGET_FILE:${module}>
-      --settings ${settings} --scale 2 -o)
+      --settings ${settings} ${catalogues} --scale 2 -o)
     add_custom_command(OUTPUT ${png}
       COMMAND ${render} ${png}
       DEPENDS gaugehost ${module} ${settings}

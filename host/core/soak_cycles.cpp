@@ -74,7 +74,7 @@ SoakReport soak_module(ModulePort& port, const SoakRequest& request, SimulatorMo
   std::vector<std::string> plays;  // the report's line of each play
   auto play = [&](const char* when) {
     if (scenario.empty()) return;
-    int failed = play_scenario(port, scenario, "", request.catalogues);
+    int failed = play_scenario(port, scenario, path, request.catalogues);
     plays.push_back(std::string("  scenario ") + when + " the cycles: " +
                     (failed ? std::to_string(failed) + " expectation(s) failed" : "passed"));
     if (failed)

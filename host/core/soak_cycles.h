@@ -15,7 +15,7 @@
 // ends the run.
 //
 // With a scenario, it plays before the cycles and again after them, in
-// this process: what the module keeps across installations and loads is
+// this process, a bare `load` line loading the soaked module: what the module keeps across installations and loads is
 // the gauge's to check, and a scenario can say what it should be. It plays
 // while the soak holds no reference to the module, so that a module the
 // scenario loads starts afresh, as a module loaded once does.
