@@ -146,6 +146,7 @@ NumberRange whole_range(const OptionSpec& o) { return {.low = o.low, .high = o.h
 std::string option_limits(const OptionSpec& o) {
   switch (o.kind) {
     case OptionKind::text:
+    case OptionKind::texts:
       return "";
     case OptionKind::whole:
       return " (" + range_text(whole_range(o)) + ", default " + number_text(o.fallback) + ")";

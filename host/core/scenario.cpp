@@ -192,18 +192,18 @@ std::string resolve(const std::string& path, const std::string& base) {
 }  // namespace
 
 std::string scenario_verbs_help() {
+  // One line of help: its head, then what it says from column 36.
+  auto row = [](std::string& text, const std::string& head, const std::string& says) {
+    text.append(head).append(head.size() < 35 ? 35 - head.size() : 1, ' ').append(says).append("\n");
+  };
   std::string text = "Scenario commands:\n";
   for (const VerbShape& s : shapes) {
     std::string operands = operand_names(s);
-    std::string head = std::string("  ") + s.word + (operands.empty() ? "" : " ") + operands;
-    text += head + std::string(head.size() < 35 ? 35 - head.size() : 1, ' ') + s.meaning + "\n";
+    row(text, std::string("  ") + s.word + (operands.empty() ? "" : " ") + operands, s.meaning);
   }
   text += "Operands (decimal, or unsigned 0x hex up to 0xFFFFFFFFFFFFFFFF):\n";
-  for (const OperandKind* kind : operand_kinds_in_use()) {
-    std::string head = "  " + operands_of_kind(*kind);
-    std::string limits = range_text(kind->range) + (kind->also ? std::string(", ") + kind->also : "");
-    text += head + std::string(head.size() < 35 ? 35 - head.size() : 1, ' ') + limits + "\n";
-  }
+  for (const OperandKind* kind : operand_kinds_in_use())
+    row(text, "  " + operands_of_kind(*kind), range_text(kind->range) + (kind->also ? std::string(", ") + kind->also : ""));
   return text;
 }
 
