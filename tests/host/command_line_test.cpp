@@ -158,8 +158,7 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
   for (const char* line : {"  --scale N           draw each face pixel N x N (a whole number from 1 to 16, default 1)\n",
                            "  --frames N          time N frames (a whole number from 1 to 100000000, default 2000)\n",
                            "  --cycles N          run N cycles (a whole number from 2 to 100000000, default 1000)\n",
-                           "  --set VAR=VALUE     set variable VAR to VALUE before the first frame (VAR a whole number "
-                           "from 1 to 0xFFFFFFFF, VALUE any finite number)\n",
+                           "  --set VAR=VALUE     set variable VAR to VALUE before the first frame (VAR a whole number from 1 to 0xFFFFFFFF, VALUE any finite number)\n",
                            "(VAR a whole number from 1 to 0xFFFFFFFF, STEP any finite number)\n"}) {
     bool found = false;
     for (const CommandSpec& c : command_table()) found = found || command_help(c).find(line) != std::string::npos;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,7 +102,8 @@ namespace {
 // size (FakeModule::tail, all zero).
 template <typename T>
 T* at_section_end(FakeModule& m, size_t count) {
-  return reinterpret_cast<T*>(m.tail - count * sizeof(T));
+  // T is the record's type: a pointer where the records are a list's entries.
+  return reinterpret_cast<T*>(m.tail - count * sizeof(T));  // NOLINT(bugprone-sizeof-expression)
 }
 
 std::string at(const void* address) { return hex(reinterpret_cast<uintptr_t>(address)); }
@@ -147,7 +149,7 @@ const ZeroFillCase zero_fill_cases[] = {
     {"gauge name whose NUL lies past the section",
      [](FakeModule& m, ImportEntry*&) {
        char* name = at_section_end<char>(m, 4);
-       std::memcpy(name, "FAKE", 4);
+       std::copy_n("FAKE", 4, name);  // no NUL: the section ends here
        m.header.name = name;
        return std::string("GaugeHeader name runs past the end of its section without a NUL");
      }},
