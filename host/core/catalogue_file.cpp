@@ -181,13 +181,11 @@ size_t read_effect(const LineReader& reader, const std::vector<Word>& w, EventEf
     effect.kind = end == "wrap" ? EffectKind::step_wrap : EffectKind::step_clamp;
     return 7;
   }
-  if (kind == "toggle") {
-    effect.kind = EffectKind::toggle;
-    effect.variable = reader.whole(operand(4, "toggle VAR MASK"), "toggle VAR", 1);
-    effect.amount = reader.whole(operand(5, "toggle VAR MASK"), "toggle MASK", 1);
-    return 6;
-  }
-  reader.refuse("EFFECT must be none, set, step or toggle, got \"" + kind + "\"");
+  if (kind != "toggle") reader.refuse("EFFECT must be none, set, step or toggle, got \"" + kind + "\"");
+  effect.kind = EffectKind::toggle;
+  effect.variable = reader.whole(operand(4, "toggle VAR MASK"), "toggle VAR", 1);
+  effect.amount = reader.whole(operand(5, "toggle VAR MASK"), "toggle MASK", 1);
+  return 6;
 }
 
 CatalogueEvent read_event(const LineReader& reader, const std::vector<Word>& w, const std::string& source) {
