@@ -17,7 +17,7 @@ ExternalProject_Add(build_machine_tools
   BINARY_DIR ${GAUGE_TOOLS_DIR}
   CMAKE_GENERATOR ${CMAKE_GENERATOR}
   # The build machine's own compilers: nothing of this tree's toolchain.
-  CMAKE_ARGS -DGAUGE_TARGET=tools -DCMAKE_BUILD_TYPE=Release
+  CMAKE_ARGS -DGAUGE_TARGET=tools -DCMAKE_BUILD_TYPE=Release -DGAUGE_COMPILER_CACHE=${GAUGE_COMPILER_CACHE}
   BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target art finish_module
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${GAUGE_ART_STAMP} ${GAUGE_FINISH_MODULE}
