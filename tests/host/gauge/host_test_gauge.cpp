@@ -160,4 +160,5 @@ constexpr GaugeWiring host_test_wiring = {
 
 constinit GaugeHeader host_test_header = gauge_header<host_test_wiring>("HOST_TEST", 20);
 
-extern "C" constinit ModuleLinkage Linkage = module_linkage(&host_test_header, ModuleRoutines::separate);
+extern "C" ModuleLinkage Linkage;  // unmangled: the name the host looks up
+constinit ModuleLinkage Linkage = module_linkage(&host_test_header, ModuleRoutines::separate);
