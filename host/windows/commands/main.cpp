@@ -48,12 +48,16 @@ static void report_violation(const AbiViolation& v) {
 static LONG WINAPI report_fault(EXCEPTION_POINTERS* info) {
   const EXCEPTION_RECORD& e = *info->ExceptionRecord;
   HMODULE owner = nullptr;
-  char path[MAX_PATH] = "";
+  // As long as a path can be: the module may have been loaded by a long one.
+  // Static, since a fault may come from a stack that is nearly full.
+  static char path[32768];
   if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                           static_cast<LPCSTR>(e.ExceptionAddress), &owner) ||
       !is_loaded_gauge_module(owner))
     return EXCEPTION_CONTINUE_SEARCH;
-  GetModuleFileNameA(owner, path, sizeof path);
+  // Older loaders leave a cut name unterminated.
+  DWORD length = GetModuleFileNameA(owner, path, sizeof path - 1);
+  path[length] = '\0';
   std::string message = std::string("the module ") + path + " faulted in its own code (exception " +
                         hex(e.ExceptionCode) + ") at " + hex(reinterpret_cast<uintptr_t>(e.ExceptionAddress));
   if (e.ExceptionCode == EXCEPTION_ACCESS_VIOLATION && e.NumberParameters >= 2)
