@@ -1,5 +1,7 @@
 #include "module_file_watch.h"
 
+#include <algorithm>
+
 namespace {
 
 uint32_t u16_at(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
@@ -24,9 +26,10 @@ constexpr size_t kSymbolSize = 18;
 }  // namespace
 
 bool ModuleFileWatch::settled_change(const FileStamp& now) {
-  bool settled = now == previous_;
+  still_polls_ = now == previous_ ? std::min(still_polls_ + 1, kEmptyFileStillPolls) : 0;
   previous_ = now;
-  return settled && now.exists && now != taken_;
+  int needed = now.size == 0 ? kEmptyFileStillPolls : 1;
+  return still_polls_ >= needed && now.exists && now != taken_;
 }
 
 std::string pe_file_problem(const uint8_t* bytes, size_t size) {

@@ -1,7 +1,10 @@
 // When a module file that a build rewrites in place is ready to be read
 // again. A build writes the file in steps (the linker, then a finishing
 // pass over the same file), so a change is taken only once the file has
-// stood still between two polls and holds a whole 32-bit PE file.
+// stood still between two polls and holds a whole 32-bit PE file. An empty
+// file must stand still for longer: the linker empties it first and may
+// take seconds to write it on a slow machine, and an empty file refused
+// in passing would only alarm.
 //
 //   ModuleFileWatch watch(stamp_when_loaded);
 //   every poll:  if (watch.settled_change(stamp_now)) { read; check; load;
@@ -25,8 +28,13 @@ class ModuleFileWatch {
   // `taken`: the file as it was when the module now shown was read.
   explicit ModuleFileWatch(const FileStamp& taken) : taken_(taken), previous_(taken) {}
 
+  // Polls an empty file must stand still for before it is offered (and
+  // refused): 5 seconds at the viewer's 4 polls a second.
+  static constexpr int kEmptyFileStillPolls = 20;
+
   // One poll: true when the file exists, differs from the one last taken
-  // and is as it was at the previous poll.
+  // and is as it was at the previous poll (at the previous
+  // kEmptyFileStillPolls polls, when it is empty).
   bool settled_change(const FileStamp& now);
   // The file at this stamp was read, and loaded or refused: it is not
   // offered again until it changes.
@@ -35,6 +43,7 @@ class ModuleFileWatch {
  private:
   FileStamp taken_;
   FileStamp previous_;
+  int still_polls_ = 0;  // polls since the file last changed, up to kEmptyFileStillPolls
 };
 
 // Why `bytes` are not a whole 32-bit PE file, or "" when they are: the DOS

@@ -96,6 +96,7 @@ TEST(ModuleFileWatch, OffersAChangeOnceTheFileStandsStill) {
   const FileStamp grown{.exists = true, .size = 90, .written = 3};
   const FileStamp done{.exists = true, .size = 120, .written = 4};
   const FileStamp gone{};
+  const FileStamp emptied{.exists = true, .size = 0, .written = 5};
   struct Case {
     const char* name;
     std::vector<Poll> polls;
@@ -106,6 +107,16 @@ TEST(ModuleFileWatch, OffersAChangeOnceTheFileStandsStill) {
       {"written in steps", {{writing, false}, {grown, false}, {done, false}, {done, true}}},
       {"removed while the build links", {{gone, false}, {gone, false}, {done, false}, {done, true}}},
       {"written back as it was", {{writing, false}, {loaded, false}, {loaded, false}}},
+      {"emptied, then written after a pause", [&] {
+         std::vector<Poll> polls(ModuleFileWatch::kEmptyFileStillPolls, Poll{emptied, false});
+         polls.insert(polls.end(), {{done, false}, {done, true}});
+         return polls;
+       }()},
+      {"left empty", [&] {
+         std::vector<Poll> polls(ModuleFileWatch::kEmptyFileStillPolls, Poll{emptied, false});
+         polls.push_back({emptied, true});
+         return polls;
+       }()},
   };
   for (const Case& c : cases) {
     ModuleFileWatch watch(loaded);
