@@ -31,14 +31,18 @@ watched=$work/watched.gau
 cp "$module" "$watched"
 
 render set "$module" --set "$setting" --scale "$scale" && crop set "$region" "$scale"
+# The private copies lie in the prefix's temporary folder. Copies that a
+# viewer killed in the project's prefix left there came along with it; they
+# are not this viewer's.
+copies() { find "$GAUGE_WINEPREFIX/drive_c" -path '*/gaugehost-view-*' -name '*.gau' 2>/dev/null | wc -l; }
+find "$GAUGE_WINEPREFIX/drive_c" -depth -path '*/gaugehost-view-*' -delete 2>/dev/null || true
+[ "$(copies)" = 0 ] || fail "cannot clear the copied prefix of earlier viewers' copies"
 view_start "$gaugehost" "$watched" "$scale"
 IFS=, read -r click_x click_y <<<"$point"
 xdotool mousemove $((face_x + click_x * scale + 1)) $((face_y + click_y * scale + 1)) click 1
 wait_for 30 shows clicked "$work/set_region.png" "$region" ||
   fail "the click at $point does not show $setting (see $work/clicked_region.png)"
 
-# The private copies lie in the prefix's temporary folder.
-copies() { find "$GAUGE_WINEPREFIX/drive_c" -path '*/gaugehost-view-*' -name '*.gau' 2>/dev/null | wc -l; }
 [ "$(copies)" = 1 ] || fail "expected the viewer's one private copy of the module, found $(copies)"
 
 # replace_with FILE NOTE: the watched file rewritten in place, as a build
