@@ -7,8 +7,9 @@
 #   wait_for SECONDS COMMAND...   polls COMMAND every 0.2 s until it succeeds
 #   render NAME ARG...            `gaugehost render ARG... -o WORK/NAME.png`
 #   crop NAME RX,RY,RW,RH SCALE   WORK/NAME_region.png: that face region
-#   view_start GAUGEHOST MODULE SCALE
-#                                 the viewer, and face_x, face_y on screen
+#   view_start GAUGEHOST MODULE SCALE [ARG...]
+#                                 the viewer, with any further options,
+#                                 and face_x, face_y on screen
 #   shows NAME EXPECTED RX,RY,RW,RH
 #                                 the region on screen matches EXPECTED
 #   view_close                    Alt+F4, and a clean exit required
@@ -74,7 +75,7 @@ differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 
 view_start() {
   gaugehost=$1 view_scale=$3
-  "$wine_run" "$gaugehost" view "$2" --scale "$view_scale" >"$work/view.out" 2>&1 &
+  "$wine_run" "$gaugehost" view "$2" --scale "$view_scale" "${@:4}" >"$work/view.out" 2>&1 &
   view_pid=$!
   face_line() { grep -q 'gaugehost view: face' "$work/view.out" || ! kill -0 "$view_pid" 2>/dev/null; }
   wait_for 120 face_line || fail "no window after 120 s"
