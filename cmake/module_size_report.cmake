@@ -1,5 +1,5 @@
 # The size report of the deliverable modules (those written to dist/): for each, where its bytes go
-# (scripts/size-report), beside the same module built with the toolchain's
+# (scripts/lib/size-report), beside the same module built with the toolchain's
 # default flags: C runtime startup, default entry routine, default section
 # layout and runtime imports. The build writes it to
 # build/<tree>/module_size_report.txt.
@@ -56,8 +56,8 @@ function(add_module_size_report)
     list(APPEND depends ${module} ${module}_default_flags)
   endforeach()
   add_custom_command(OUTPUT ${report}
-    COMMAND ${CMAKE_SOURCE_DIR}/scripts/size-report --machine ${arguments} > ${report}
-    DEPENDS ${depends} ${CMAKE_SOURCE_DIR}/scripts/size-report
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/lib/size-report --machine ${arguments} > ${report}
+    DEPENDS ${depends} ${CMAKE_SOURCE_DIR}/scripts/lib/size-report
     COMMENT "Module size report: ${report}"
     VERBATIM)
   add_custom_target(module_size_report ALL DEPENDS ${report})
