@@ -10,6 +10,7 @@
 #include "built_in_catalogue.h"
 #include "host_error.h"
 #include "scenario.h"
+#include "user_text.h"
 
 namespace {
 
@@ -119,6 +120,9 @@ Representation representation_of_word(const LineReader& reader, const std::strin
   reader.refuse("REPRESENTATION must be f64, s32 or bits, got \"" + word + "\"");
 }
 
+// What an s32 or bits variable can hold.
+constexpr double kS32Low = -2147483648.0, kS32High = 2147483647.0;
+
 CatalogueVariable read_variable(const LineReader& reader, const std::vector<Word>& w, const std::string& source) {
   if (w.size() < 4) reader.refuse("variable takes NUMBER NAME REPRESENTATION and range=LOW..HIGH");
   for (size_t i = 1; i < 4; ++i)
@@ -136,6 +140,10 @@ CatalogueVariable read_variable(const LineReader& reader, const std::vector<Word
   v.low = reader.number(range->substr(0, dots), "range LOW");
   v.high = reader.number(range->substr(dots + 2), "range HIGH");
   if (v.low > v.high) reader.refuse("range " + *range + " is inverted: LOW is above HIGH");
+  // An s32 or bits value lives in 32 bits: a range past them could never be set.
+  if (v.representation != Representation::f64 && (v.low < kS32Low || v.high > kS32High))
+    reader.refuse("range " + *range + " does not fit " + w[3].text + ": LOW and HIGH lie from " +
+                  number_text(kS32Low) + " to " + number_text(kS32High));
   if (const std::string* start = keys.find("start")) v.start = reader.number(*start, "start");
   if (v.start < v.low || v.start > v.high)
     reader.refuse("start " + (keys.find("start") ? *keys.find("start") : std::string("0 (the default)")) +
@@ -213,7 +221,7 @@ void text_key(std::string& line, const char* key, const std::string& value) {
 
 Catalogue parse_catalogue(const std::string& text, const std::string& file) {
   Catalogue catalogue;
-  std::istringstream lines(text);
+  std::istringstream lines(text.substr(text_start(text)));
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

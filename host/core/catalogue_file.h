@@ -1,16 +1,6 @@
 // Catalogue files: the text form of simulator variables and events, one
-// entry per line, `#` starting a comment outside quotes:
-//
-//   variable NUMBER NAME REPRESENTATION [start=N] range=LOW..HIGH [step=N] [unit="TEXT"] [meaning="TEXT"]
-//   event NUMBER NAME EFFECT [meaning="TEXT"]
-//
-// NUMBER is whole, 1 to 0xFFFFFFFF; NAME letters, digits and _, starting
-// with a letter; REPRESENTATION f64, s32 or bits. start defaults to 0 and
-// step to 1; LOW <= start <= HIGH, step > 0. EFFECT is `none`, `set VAR TO`
-// (TO a number or `value`, the event's own), `step VAR BY wrap|clamp` or
-// `toggle VAR MASK`. Numbers are written as scenarios write them. Words are
-// separated by spaces or tabs; a value after KEY= may be in double quotes
-// and then hold spaces (no quote inside, no escapes).
+// entry per line. The format is stated once, in host/README.md (The
+// simulator model); this reader and print_catalogue follow it.
 #pragma once
 #include <string>
 #include <vector>

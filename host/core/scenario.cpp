@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "host_error.h"
+#include "user_text.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
                                             const std::string& file) {
   std::vector<ScenarioCommand> commands;
   int number = 0;
-  for (size_t begin = 0; begin < text.size();) {
+  for (size_t begin = text_start(text); begin < text.size();) {
     size_t end = std::min(text.find('\n', begin), text.size());
     std::string line = text.substr(begin, end - begin);
     begin = end + 1;

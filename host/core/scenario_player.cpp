@@ -40,6 +40,10 @@ class ScenarioRun {
   // module that does not load, a file that cannot be written, a gauge that
   // breaks the host's rules) stops the run at its line.
   int run(const std::vector<ScenarioCommand>& commands) {
+    // A fault the text shows stops the run before its first line runs.
+    for (const ScenarioCommand& c : commands)
+      if (c.verb == ScenarioVerb::load && c.path.empty() && module_option_.empty())
+        stop(c, "load names no module, and run was given no --module FILE");
     for (const ScenarioCommand& c : commands) {
       LineContext context(file_ + ":" + std::to_string(c.line) + ": ");
       try {
@@ -126,8 +130,6 @@ class ScenarioRun {
     const auto& n = c.numbers;
     switch (c.verb) {
       case ScenarioVerb::load: {
-        if (c.path.empty() && module_option_.empty())
-          stop(c, "load names no module, and run was given no --module FILE");
         unload();
         module_ = std::make_unique<GaugeModule>(port_, c.path.empty() ? module_option_ : c.path, model_);
         installation(c, 1).install();

@@ -5,7 +5,8 @@
 //
 // Modules load through the port given. A `load` line without a path loads
 // `module`, the module `run --module` names (a path as given, from the
-// current directory); without one such a line stops the run.
+// current directory); without one, such a line is refused before the
+// first line runs.
 #pragma once
 #include <string>
 #include <vector>

@@ -48,6 +48,15 @@ TEST(CatalogueFile, RefusesEachBadLineNamingFileAndLine) {
       {"variable 0x500 vs f64 range=zero..1\n", "my.catalogue:1: range LOW: \"zero\" is not a number"},
       {"variable 0x500 vs f64 range=0..\n", "my.catalogue:1: range HIGH: a number is missing"},
       {"variable 0x500 vs f64 range=10..-10\n", "my.catalogue:1: range 10..-10 is inverted: LOW is above HIGH"},
+      {"variable 0x500 vs s32 range=0..5000000000\n",
+       "my.catalogue:1: range 0..5000000000 does not fit s32: LOW and HIGH lie from -2147483648 to 2147483647"},
+      {"variable 0x500 vs s32 range=-2147483649..0\n",
+       "my.catalogue:1: range -2147483649..0 does not fit s32: LOW and HIGH lie from -2147483648 to 2147483647"},
+      {"variable 0x500 vs bits range=0..0xFFFFFFFF\n",
+       "my.catalogue:1: range 0..0xFFFFFFFF does not fit bits: LOW and HIGH lie from -2147483648 to 2147483647"},
+      // Notepad's byte order mark starts the text, and CRLF lines count as lines.
+      {"\xEF\xBB\xBF# Notepad\r\nvariabel 0x500 vs f64 range=0..1\r\n",
+       "my.catalogue:2: unknown word \"variabel\"; a line is a variable or an event"},
       {"variable 0x500 vs f64 start=3 range=0..2\n", "my.catalogue:1: start 3 lies outside range 0..2"},
       {"variable 0x500 vs f64 range=5..10\n", "my.catalogue:1: start 0 (the default) lies outside range 5..10"},
       {"variable 0x500 vs f64 range=0..1 step=0\n", "my.catalogue:1: step must be above 0, got \"0\""},
@@ -176,19 +185,24 @@ TEST(CatalogueFile, PrintedSetReadsBackAsTheSameSet) {
   std::string printed = print_catalogue(built_in);
   expect_same_entries(built_in, parse_catalogue(printed, "printed.catalogue"));
 
-  // Every key and effect kind, and numbers that need all their digits.
+  // Every key and effect kind, and numbers that need all their digits;
+  // the s32 and bits ranges at the ends of 32 bits; a byte order mark and
+  // CRLF lines, as Notepad writes them.
   Catalogue merged = built_in;
-  merge_catalogue(merged, parse_catalogue("variable 0xFFFFFFFF odd s32 start=-1 range=-5..0.1 step=0.1 unit=\"#\"\n"
+  merge_catalogue(merged, parse_catalogue("\xEF\xBB\xBFvariable 0xFFFFFFFF odd s32 start=-1 range=-5..0.1 step=0.1 unit=\"#\"\r\n"
+                                          "variable 0x9 wide s32 range=-2147483648..2147483647\r\n"
+                                          "variable 0xA mask bits range=0..0x7FFFFFFF\r\n"
                                           "variable 0x7 third f64 start=0.333333333333333314829616256247 "
                                           "range=0..1 step=1e-300 meaning=\"a # inside quotes\"\n"
                                           "event 0x1 a set 0x7 value\nevent 0x2 b set 0x7 -0.25\n"
                                           "event 0x3 c step 0x7 0.5 clamp\nevent 0x4 d toggle 0xFFFFFFFF 0xFFFFFFFF\n"
                                           "event 0x5 e none meaning=\"nothing\"\n"
-                                          "variable 0x8 fourth f64 start=-0 range=-1..1\n",
+                                          "variable 0x8 fourth f64 start=-0 range=-1..1\n"
+                                          "variable 0xB far f64 range=0..5000000000\n",
                                           "odd.catalogue"));
   expect_same_entries(merged, parse_catalogue(print_catalogue(merged), "printed.catalogue"));
   EXPECT_NE(print_catalogue(merged).find("variable 0x7 third f64 start=0.3333333333333333 range=0..1 step=1e-300 "
-                                         "meaning=\"a # inside quotes\"  # odd.catalogue:2\n"),
+                                         "meaning=\"a # inside quotes\"  # odd.catalogue:4\n"),
             std::string::npos)
       << print_catalogue(merged);
 }

@@ -183,7 +183,8 @@ TEST(CommandLine, ReadmesListEveryCommandOfTheTable) {
 }
 
 TEST(VariableSettings, ReadsSetLinesAndRefusesTheRest) {
-  auto settings = parse_settings("# away from rest\nset 0x2D 60\n\nset 0x29 -6   # bar up\n", "rest.scn");
+  // As Notepad writes it: a byte order mark, CRLF lines.
+  auto settings = parse_settings("\xEF\xBB\xBF# away from rest\r\nset 0x2D 60\r\n\r\nset 0x29 -6   # bar up\r\n", "rest.scn");
   ASSERT_EQ(settings.size(), 2u);
   EXPECT_EQ(settings[0].variable, 0x2Du);
   EXPECT_EQ(settings[0].number, 60);

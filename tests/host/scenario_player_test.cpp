@@ -64,7 +64,6 @@ TEST(ScenarioPlayer, RunTimeFaultsStopAtTheirLine) {
       {"empty module", "load empty.gau\n", "{s}:1: {d}/empty.gau: is empty; it is not a 32-bit Windows library"},
       {"module failing validation", "load broken_records.gau\n",
        "{s}:1: IconElement at ADDRESS has state_count 0; gaugehost takes 1 to 16"},
-      {"bare load without --module", "load\n", "{s}:1: load names no module, and run was given no --module FILE"},
       {"render into a missing folder", "load host_test_gauge.gau\ntick\nrender no_folder/frame.png\n",
        "{s}:3: cannot write {d}/no_folder/frame.png"},
       {"click right of the face", "load host_test_gauge.gau\nclick 64 10\n",
@@ -90,6 +89,22 @@ TEST(ScenarioPlayer, RunTimeFaultsStopAtTheirLine) {
       EXPECT_EQ(without_addresses(e.what()), filled(c.message, folder, scenario));
     }
   }
+}
+
+// A fault the text shows (a bare load with no --module) stops the run
+// before its first line runs: the picture of line 3 is never written.
+TEST(ScenarioPlayer, FaultsKnownFromTheTextStopBeforeTheFirstLine) {
+  LinkedModulePort port;
+  ScenarioFolder folder;
+  std::string scenario =
+      folder.write("bare.scn", "load host_test_gauge.gau\ntick\nrender early.png\nunload\nload\n");
+  try {
+    play_scenario(port, scenario);
+    ADD_FAILURE() << "expected the run to stop at the bare load";
+  } catch (const HostError& e) {
+    EXPECT_EQ(std::string(e.what()), scenario + ":5: load names no module, and run was given no --module FILE");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.dir + "/early.png")) << "line 3 ran before the refusal";
 }
 
 TEST(ScenarioPlayer, ExpectTextComparesTheStringShownAfterTheLastTick) {

@@ -233,11 +233,12 @@ TEST(Scenario, ReadsQuotedTextAndABareLoad) {
   EXPECT_EQ(commands[2].path, "");
 }
 
-// Tabs and CRs separate words like spaces (a file written with CRLF line
-// ends reads as one written with LF); hex may have leading zeros and fills
-// 64 bits.
-TEST(Scenario, TakesTabsCarriageReturnsAndEveryHexDigit) {
-  auto commands = parse_scenario("set\t0x2D\t0x00000000000000000001\r\nset 1 0xFFFFFFFFFFFFFFFF\r\n\r\ntick\r3\r\n", ".");
+// A byte order mark at the start is no part of the text; tabs and CRs
+// separate words like spaces (a file Notepad wrote, with CRLF line ends,
+// reads as one written with LF); hex may have leading zeros and fills 64
+// bits.
+TEST(Scenario, TakesAByteOrderMarkTabsCarriageReturnsAndEveryHexDigit) {
+  auto commands = parse_scenario("\xEF\xBB\xBFset\t0x2D\t0x00000000000000000001\r\nset 1 0xFFFFFFFFFFFFFFFF\r\n\r\ntick\r3\r\n", ".");
   ASSERT_EQ(commands.size(), 3u);
   EXPECT_EQ(commands[0].numbers, (std::vector<double>{0x2D, 1}));
   EXPECT_EQ(commands[1].numbers[1], 18446744073709551615.0);
