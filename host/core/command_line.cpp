@@ -111,14 +111,9 @@ constexpr CommandSpec commands[] = {
     {CommandId::catalogue, "catalogue", nullptr, "print the simulator variables and events gaugehost models",
      "Prints the catalogue of simulator variables and events, the built-in set\n"
      "with every --catalogue FILE merged over it in order, in the catalogue file\n"
-     "format, each entry with where it was stated. A catalogue file holds one\n"
-     "entry per line, # comments:\n"
-     "  variable NUMBER NAME f64|s32|bits [start=N] range=LOW..HIGH [step=N]\n"
-     "           [unit=\"TEXT\"] [meaning=\"TEXT\"]\n"
-     "  event NUMBER NAME EFFECT [meaning=\"TEXT\"]\n"
-     "EFFECT: none | set VAR TO (TO a number or value, the event's own) |\n"
-     "step VAR BY wrap|clamp | toggle VAR MASK. An entry replaces the earlier\n"
-     "one of the same kind and number.\n",
+     "format, each entry with where it was stated. An entry replaces the earlier\n"
+     "one of the same kind and number. The file format: host/README.md, The\n"
+     "simulator model.\n",
      catalogue_options},
 };
 
