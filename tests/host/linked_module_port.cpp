@@ -4,9 +4,10 @@
 #include <map>
 #include <sstream>
 
+#include "base/number_text.h"
 #include "fake_module.h"
-#include "module_file_check.h"
 #include "import_table.h"
+#include "module/module_file_check.h"
 #include "module_records.h"
 
 extern "C" ModuleLinkage Linkage;  // the test gauge's
@@ -65,13 +66,27 @@ class NoBitmaps : public BitmapSource {
   }
 };
 
+// The test gauge with a gauge_install that installs nothing: its records
+// are the test gauge's but for that routine.
+uint32_t GAUGE_CALL installs_nothing(uint32_t) { return 0; }
+GaugeHeader no_install_header = [] {
+  GaugeHeader header = *Linkage.gauges[0];
+  header.gauge_install = installs_nothing;
+  return header;
+}();
+ModuleLinkage no_install_linkage = [] {
+  ModuleLinkage linkage = Linkage;
+  linkage.gauges[0] = &no_install_header;
+  return linkage;
+}();
+
 class TestGaugeFile : public ModuleFile {
  public:
-  TestGaugeFile(std::string path, const std::string& rc)
-      : path_(std::move(path)), image_(program_image()), bitmaps_(rc, source_file("tests/host")) {}
+  TestGaugeFile(std::string path, const std::string& rc, ModuleLinkage* linkage = &Linkage)
+      : path_(std::move(path)), image_(program_image()), bitmaps_(rc, source_file("tests/host")), linkage_(linkage) {}
   const std::string& path() const override { return path_; }
   const ModuleImage& image() const override { return image_; }
-  void* linkage() const override { return &Linkage; }
+  void* linkage() const override { return linkage_; }
   void* import_table() const override { return ImportTable; }
   BitmapSource& bitmaps() override { return bitmaps_; }
 
@@ -79,6 +94,7 @@ class TestGaugeFile : public ModuleFile {
   std::string path_;
   ModuleImage image_;
   RcBitmaps bitmaps_;
+  ModuleLinkage* linkage_;
 };
 
 class BrokenRecordsFile : public ModuleFile {
@@ -122,6 +138,8 @@ std::unique_ptr<ModuleFile> LinkedModulePort::load(const std::string& path) {
   if (name == "host_test_gauge.gau")
     return std::make_unique<TestGaugeFile>(path, source_file("tests/host/gauge/host_test_gauge.rc"));
   if (name == "no_bitmaps.gau") return std::make_unique<TestGaugeFile>(path, "");
+  if (name == "no_install.gau")
+    return std::make_unique<TestGaugeFile>(path, source_file("tests/host/gauge/host_test_gauge.rc"), &no_install_linkage);
   if (name == "broken_records.gau") return std::make_unique<BrokenRecordsFile>(path);
   check_module_file(path);
   throw HostError(path + ": no module of this name is linked into the test program");

@@ -5,6 +5,8 @@
 //   host_test_gauge.gau   the test gauge (gauge/host_test_gauge.cpp), its
 //                         bitmaps read from the files its .rc names
 //   no_bitmaps.gau        the test gauge without its bitmaps
+//   no_install.gau        the test gauge with a gauge_install that installs
+//                         nothing, which the host refuses after the call
 //   broken_records.gau    a gauge whose icon has no states, which
 //                         validation refuses
 //
@@ -12,7 +14,7 @@
 // (module_file_check.h) and, when it passes, refused as no linked module.
 // Strings are painted as their background box alone.
 #pragma once
-#include "module_port.h"
+#include "module/module_port.h"
 
 class LinkedModulePort : public ModulePort {
  public:

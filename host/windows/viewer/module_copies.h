@@ -12,29 +12,26 @@
 #include <string>
 #include <vector>
 
-#include "module_file_watch.h"
+#include "module/module_file_watch.h"
+#include "module/reloading_session.h"
 
-class ModuleCopies {
+class ModuleCopies : public ModuleCopySource {
  public:
   // Reads the original and makes the first copy; throws HostError naming
   // the original when it cannot be read or is no whole PE file.
   explicit ModuleCopies(const std::string& original);
   // Removes every copy and their folders: unload the modules first.
-  ~ModuleCopies();
+  ~ModuleCopies() override;
   ModuleCopies(const ModuleCopies&) = delete;
   ModuleCopies& operator=(const ModuleCopies&) = delete;
 
-  // A new copy of the original as it is now (the viewer's R key). Throws
-  // HostError naming the original.
-  std::string copy_now();
-  // One poll of the original: a new copy when it changed and settled;
-  // throws HostError once per change when it settled as no whole PE file.
-  std::optional<std::string> poll();
-  // The copy now loaded: every other one is removed.
-  void keep(const std::string& copy);
-  const std::string& kept() const { return kept_; }
-  // A message about a copy, told about the original instead.
-  std::string about_original(std::string message) const;
+  // ModuleCopySource; keep removes every other copy.
+  const std::string& original() const override { return original_; }
+  std::string copy_now() override;
+  std::optional<std::string> poll() override;
+  void keep(const std::string& copy) override;
+  const std::string& kept() const override { return kept_; }
+  std::string about_original(std::string message) const override;
 
  private:
   std::string copy_of(const std::vector<uint8_t>& bytes);

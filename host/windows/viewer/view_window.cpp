@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/number_text.h"
 #include "cursor_mapping.h"
-#include "png_file.h"
+#include "drawing/png_file.h"
 
 namespace {
 
@@ -45,11 +46,8 @@ void set_text(HWND control, const std::string& text) {
 ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue catalogue)
     : path_(module_path), scale_(scale), model_(std::move(catalogue)) {
   copies_ = std::make_unique<ModuleCopies>(path_);
-  try {
-    session_ = std::make_unique<GaugeSession>(copies_->kept(), model_);
-  } catch (const HostError& e) {
-    throw HostError(copies_->about_original(e.what()));
-  }
+  reloading_ = std::make_unique<ReloadingSession>(system_module_port(), *copies_, model_);
+  session_ = reloading_->session();
 
   INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
@@ -152,7 +150,7 @@ bool ViewWindow::on_key(const MSG& message) {
       case VK_NEXT: panel_->select_next(+1); return true;
       case VK_PAUSE: paused_ = !paused_; show_status(); return true;
       case VK_F2: save_frame(); return true;
-      case VK_F5: reload(); return true;
+      case VK_F5: after_reload(reloading_->reload()); return true;
       case VK_RETURN:
         if (!typing) return false;
         notice_ = panel_->apply_edit(focus);
@@ -167,7 +165,7 @@ bool ViewWindow::on_key(const MSG& message) {
     switch (message.wParam) {
       case VK_SPACE: case 'P': paused_ = !paused_; show_status(); return true;
       case 'S': save_frame(); return true;
-      case 'R': reload(); return true;
+      case 'R': after_reload(reloading_->reload()); return true;
     }
   } catch (const std::exception& e) {
     fail(e.what());
@@ -191,7 +189,8 @@ LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
       case WM_TIMER:
         if (w == kFrameTimer) frame();
-        if (w == kWatchTimer) watch_module();
+        if (w == kWatchTimer)
+          if (std::optional<ReloadNote> reloaded = reloading_->watch()) after_reload(*reloaded);
         return 0;
       case WM_HSCROLL:
         if (panel_ && panel_->on_scroll(reinterpret_cast<HWND>(l))) return 0;
@@ -206,7 +205,8 @@ LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
         KillTimer(window_, kFrameTimer);
         KillTimer(window_, kWatchTimer);
         panel_.reset();
-        session_.reset();  // gauge_kill, module_deinit, unload
+        session_ = nullptr;
+        reloading_.reset();  // gauge_kill, module_deinit, unload
         PostQuitMessage(0);
         return 0;
     }
@@ -343,55 +343,20 @@ void ViewWindow::save_frame() {
   show_status();
 }
 
-// R: the module file as it is now, whether or not it changed.
-void ViewWindow::reload() {
-  try {
-    reload_from(copies_->copy_now());
-  } catch (const HostError& e) {
-    note(std::string("reload refused: ") + e.what() + "; the module shown stays");
-  }
-}
-
-void ViewWindow::watch_module() {
-  std::optional<std::string> copy;
-  try {
-    copy = copies_->poll();
-  } catch (const HostError& e) {
-    note(std::string("reload refused: ") + e.what() + "; the module shown stays");
-    return;
-  }
-  if (copy) reload_from(*copy);
-}
-
-// The old gauge is killed and its module unloaded before the new one loads,
-// as a panel reload does. A new module that fails to load, validate or
-// install is refused, and the last good copy is loaded again. The model,
-// with the variables' values and the event log, is kept throughout.
-void ViewWindow::reload_from(const std::string& copy) {
-  panel_.reset();
-  session_.reset();
-  drawn_ = false;
-  try {
-    session_ = std::make_unique<GaugeSession>(copy, model_);
-    copies_->keep(copy);
-    note("reloaded " + path_);
-  } catch (const HostError& e) {
-    session_.reset();
-    std::string why = "reload refused: " + copies_->about_original(e.what());
-    copies_->keep(copies_->kept());
-    try {
-      session_ = std::make_unique<GaugeSession>(copies_->kept(), model_);
-      note(why + "; the last good module stays");
-    } catch (const HostError& again) {
-      session_.reset();
-      note(why + "; the last good module no longer loads either: " + copies_->about_original(again.what()));
+// After a reload (ReloadingSession): the controls for the module now
+// loaded, or for none.
+void ViewWindow::after_reload(const ReloadNote& reloaded) {
+  note(reloaded.text);
+  if (reloaded.replaced) {
+    panel_.reset();
+    session_ = reloading_->session();
+    drawn_ = false;
+    if (session_) {
+      frame();
+      create_controls();
     }
+    InvalidateRect(face_, nullptr, FALSE);
   }
-  if (session_) {
-    frame();
-    create_controls();
-  }
-  InvalidateRect(face_, nullptr, FALSE);
   show_status();
 }
 

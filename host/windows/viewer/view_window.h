@@ -12,8 +12,9 @@
 //   Escape               leave the box; the letter keys act again
 //
 // The module file is watched: once a build has rewritten it, the new module
-// replaces the old one with the model kept (ModuleCopies; a module that
-// fails to load keeps the last good one), and the log says so.
+// replaces the old one with the model kept (ReloadingSession on
+// ModuleCopies; a module that fails to load keeps the last good one), and
+// the log says so.
 //
 // Closing the window kills the gauge, runs module_deinit and unloads it.
 #pragma once
@@ -22,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "gauge_lifecycle.h"
+#include "module/reloading_session.h"
 #include "module_copies.h"
 #include "variable_panel.h"
 
@@ -55,9 +56,7 @@ class ViewWindow {
   void show_new_events();
   void show_status();
   void save_frame();
-  void reload();
-  void watch_module();
-  void reload_from(const std::string& copy);
+  void after_reload(const ReloadNote& note);
   void note(const std::string& text);
   void fail(const std::string& message);
 
@@ -65,7 +64,8 @@ class ViewWindow {
   int scale_;
   SimulatorModel model_;
   std::unique_ptr<ModuleCopies> copies_;  // outlives the module loaded from it
-  std::unique_ptr<GaugeSession> session_;
+  std::unique_ptr<ReloadingSession> reloading_;
+  GaugeSession* session_ = nullptr;  // reloading_'s, null when no module loads
   int face_width_ = 0, face_height_ = 0;
   HWND window_ = nullptr, face_ = nullptr, status_ = nullptr, log_ = nullptr;
   std::unique_ptr<VariablePanel> panel_;
