@@ -34,6 +34,7 @@ set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules 
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_catalogue.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_picture.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/gauge_module_name.cmake)
 
 # Writes the module's linker script: the sections of gauge_module.ld.in,
 # with the import tables at the end of .data only when the module imports
@@ -105,6 +106,10 @@ endfunction()
 
 function(add_gauge target)
   cmake_parse_arguments(G "NOT_SHIPPED" "MODULE;RESOURCES;ART" "SOURCES;IMPORTS;VERSION_TEXTS" ${ARGN})
+  if(NOT G_MODULE)
+    message(FATAL_ERROR "add_gauge(${target}): give the module's name, MODULE <file name without .gau>")
+  endif()
+  check_gauge_module_name(${G_MODULE})
   if(GAUGE_TARGET STREQUAL "tools")
     if(G_ART)
       add_gauge_art(${target} ${G_ART})
