@@ -1,6 +1,6 @@
 // The course indicator's bitmaps as the generator wrote them: the flag
 // window's three states share one frame, differ in what shows inside it and
-// letter it in white; the needle is white along its centre row from the
+// letter it in white (anti-aliased); the needle is white along its centre row from the
 // pivot at (0, 2) to its point, and nothing shows beyond the point.
 #include <gtest/gtest.h>
 
@@ -13,10 +13,15 @@ constexpr const char* folder = GAUGE_ART_FOLDER;
 constexpr Colour white{255, 255, 255};
 constexpr Colour frame{70, 70, 76};
 
-int white_pixels(const BitmapFile& b) {
+// The lettering's pixels: white and the light steps of its ramp toward the
+// background, inside the frame.
+int letter_pixels(const BitmapFile& b) {
   int count = 0;
-  for (int y = 0; y < b.height; ++y)
-    for (int x = 0; x < b.width; ++x) count += b.at(x, y) == white;
+  for (int y = 1; y < b.height - 1; ++y)
+    for (int x = 1; x < b.width - 1; ++x) {
+      const Colour c = b.at(x, y);
+      count += c.r >= 180 && c.g >= 180 && c.b >= 180;
+    }
   return count;
 }
 
@@ -29,7 +34,7 @@ TEST(CourseIndicatorFlag, EveryStateHasTheFrameAndWhiteLetters) {
       EXPECT_EQ(b.at(x, 0), frame) << "state " << state << ", top edge " << x;
       EXPECT_EQ(b.at(x, 15), frame) << "state " << state << ", bottom edge " << x;
     }
-    EXPECT_GT(white_pixels(b), 10) << "state " << state << " has no lettering";
+    EXPECT_GT(letter_pixels(b), 15) << "state " << state << " has no lettering";
   }
 }
 
