@@ -3,11 +3,11 @@
 //   - to_from_flag_state: 1.0 for the integer 1 in the first four bytes of
 //     the flag's variable, 2.0 for 2, 0.0 for every other; the last four
 //     bytes never matter; it writes nothing;
-//   - course_readout_text: returns the course bit for bit; writes the whole
-//     degrees (toward zero) as three digits and a NUL for 0 <= course < 360,
-//     "---" and a NUL for every other course, NaN included, into the host's
-//     buffer of exactly 4 bytes, and nothing with no buffer; it writes
-//     nothing else.
+//   - course_readout_text: returns the course bit for bit (NaN for NaN);
+//     writes the whole degrees (toward zero) as three digits and a NUL for
+//     0 <= course < 360, "---" and a NUL for every other course, NaN
+//     included, into the host's buffer of exactly 4 bytes, and nothing with
+//     no buffer; it writes nothing else.
 // The buffer is a heap block of its exact size, so AddressSanitizer stops
 // any write past it.
 #include <cmath>
@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const double returned = course_readout_text(course);
   expect_unchanged("course_readout_text", snapshot.first_change());
   course_readout.text_buffer = nullptr;
-  if (!same_f64_bits(course, returned))
+  // NaN for NaN: a signalling NaN comes back quiet through the x87 stack.
+  if (!same_f64_bits(course, returned) && !(std::isnan(course) && std::isnan(returned)))
     fuzz_failure("course_readout_text(" + f64_text(course) + ") returned " + f64_text(returned));
   const std::string written(buffer.get(), kHostBufferSize);
   const std::string expected = no_buffer ? std::string(kHostBufferSize, '\x5A') : expected_readout(course) + '\0';
