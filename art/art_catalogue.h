@@ -26,6 +26,7 @@ struct GaugeArt {
 struct NamedGaugeArt {
   const char* name;  // the gauge's target: its bitmaps go to <out>/<name>/
   const GaugeArt* art;
+  bool on_project_sheet;  // add_gauge(... ON_PROJECT_SHEET): on the README's sheet too
 };
 
 // Every gauge's art, in the order of the gauges' folders (written by the build).

@@ -1,5 +1,5 @@
 # add_gauge(<target>
-#   MODULE <file name without .gau>      e.g. ZEPT_NAVDIAL
+#   MODULE <file name without .gau>      e.g. MY_VSI; no device name (CON, ...)
 #   SOURCES <records and routines>...
 #   [ART <source>]                       the gauge's art table and drawing:
 #                                        defines art::<target>_art
@@ -11,7 +11,27 @@
 #                                        ProductName the module's name
 #   [RESOURCES <resource script>]        a script of its own in place of the
 #                                        written one (the test modules)
-#   [IMPORTS <system libraries>...]      e.g. user32
+#   [IMPORTS <library>[!<function>]...]  what the module imports, e.g.
+#                                        user32!wsprintfA: it links the
+#                                        library, and the module checks
+#                                        allow it just the functions named
+#                                        (a bare library: the functions of
+#                                        it the system libraries of Windows
+#                                        95 and NT 4.0 offer the gauges)
+#   [PICTURE <settings>]                 `set` lines (a scenario of them)
+#                                        that move the face away from rest
+#                                        for its picture, scripts/bench and
+#                                        scripts/soak; default: each variable
+#                                        of its catalogue away from its start
+#                                        (gauge_picture.cmake)
+#   [SOAK_SCENARIO <scenario>]           played before and after the soak's
+#                                        cycles: for state that outlives the
+#                                        gauge's installations
+#   [BENCH_SWEEPS <VAR>=<STEP>...]       scripts/bench's second run turns
+#                                        these variables every frame
+#   [ON_PROJECT_SHEET]                   its bitmaps on the README's sheet
+#                                        (docs/contact_sheet.png) as well as
+#                                        on its own (art-out/<target>/)
 #   [NOT_SHIPPED])                       not a deliverable: kept out of dist/
 #
 # In the tools tree this hands the ART source to the art generator, which
@@ -34,6 +54,7 @@ set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules 
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_catalogue.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_picture.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/gauge_module_name.cmake)
 
 # Writes the module's linker script: the sections of gauge_module.ld.in,
 # with the import tables at the end of .data only when the module imports
@@ -104,10 +125,18 @@ END
 endfunction()
 
 function(add_gauge target)
-  cmake_parse_arguments(G "NOT_SHIPPED" "MODULE;RESOURCES;ART" "SOURCES;IMPORTS;VERSION_TEXTS" ${ARGN})
+  cmake_parse_arguments(G "NOT_SHIPPED;ON_PROJECT_SHEET" "MODULE;RESOURCES;ART;PICTURE;SOAK_SCENARIO"
+    "SOURCES;IMPORTS;VERSION_TEXTS;BENCH_SWEEPS" ${ARGN})
+  if(NOT G_MODULE)
+    message(FATAL_ERROR "add_gauge(${target}): give the module's name, MODULE <file name without .gau>")
+  endif()
+  check_gauge_module_name(${G_MODULE})
+  # Every tree reads the gauge's tests from here: tests/art in the tools
+  # tree, tests/fuzz and tests/cost in the native trees that build them.
+  set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_DIRS "${target}|${CMAKE_CURRENT_SOURCE_DIR}")
   if(GAUGE_TARGET STREQUAL "tools")
     if(G_ART)
-      add_gauge_art(${target} ${G_ART})
+      add_gauge_art(${target} ${G_ART} "${G_ON_PROJECT_SHEET}")
       # The art names its bitmaps from the gauge's header, by the frame's rule
       # for icon states.
       target_include_directories(gauge_art_catalogue PRIVATE ${CMAKE_SOURCE_DIR}/frame)
@@ -162,6 +191,24 @@ EXPORTS
     RUNTIME_OUTPUT_DIRECTORY ${output_dir}
     ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     LINKER_LANGUAGE CXX)
+  # The libraries to link, and the imports the module checks allow:
+  # DLL!function, or a bare DLL for any of its era functions.
+  set(libraries "")
+  set(stated_imports "")
+  foreach(item ${G_IMPORTS})
+    if(NOT item MATCHES "^([A-Za-z0-9_]+)(!([A-Za-z0-9_@]+))?$")
+      message(FATAL_ERROR "add_gauge(${target}): IMPORTS item \"${item}\" is not <library> or <library>!<function>")
+    endif()
+    string(TOUPPER ${CMAKE_MATCH_1} dll)
+    if(CMAKE_MATCH_3)
+      list(APPEND stated_imports ${dll}.dll!${CMAKE_MATCH_3})
+    else()
+      list(APPEND stated_imports ${dll}.dll)
+    endif()
+    list(APPEND libraries ${CMAKE_MATCH_1})
+  endforeach()
+  list(REMOVE_DUPLICATES libraries)
+  set(G_IMPORTS ${libraries})
   list(TRANSFORM G_IMPORTS PREPEND "-l")
   # The symbol table stays in the linked file for finish_module, which
   # reads the __gauge_* marks from it and then drops it.
@@ -190,14 +237,38 @@ EXPORTS
     list(APPEND import_dlls ${library}.dll)
   endforeach()
   set_target_properties(${module} PROPERTIES
-    GAUGE_MODULE_NAME ${G_MODULE} GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}")
+    GAUGE_MODULE_NAME ${G_MODULE} GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}"
+    GAUGE_STATED_IMPORTS "${stated_imports}")
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(folder IN_LIST GAUGE_FOLDERS)
     set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_MODULES ${module})
-    if(G_NOT_SHIPPED)
-      remember_gauge_picture(${module} ${G_MODULE} FALSE)
+    # The face away from rest: the gauge's own settings, or its catalogue's.
+    if(G_PICTURE)
+      get_filename_component(settings ${G_PICTURE} ABSOLUTE)
     else()
-      remember_gauge_picture(${module} ${G_MODULE} TRUE)
+      set(settings ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}_picture.scn)
+      gauge_default_picture_settings(${settings} ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    foreach(file ${settings} ${G_SOAK_SCENARIO})
+      get_filename_component(file ${file} ABSOLUTE)
+      if(NOT EXISTS ${file})
+        message(FATAL_ERROR "add_gauge(${target}): ${file} does not exist")
+      endif()
+    endforeach()
+    if(G_SOAK_SCENARIO)
+      get_filename_component(G_SOAK_SCENARIO ${G_SOAK_SCENARIO} ABSOLUTE)
+    endif()
+    foreach(sweep ${G_BENCH_SWEEPS})
+      if(NOT sweep MATCHES "^0x[0-9A-Fa-f]+=[-+0-9.]+$")
+        message(FATAL_ERROR "add_gauge(${target}): BENCH_SWEEPS item \"${sweep}\" is not <VAR>=<STEP>, e.g. 0x2D=1")
+      endif()
+    endforeach()
+    set_target_properties(${module} PROPERTIES GAUGE_SETTINGS ${settings}
+      GAUGE_SOAK_SCENARIO "${G_SOAK_SCENARIO}" GAUGE_BENCH_SWEEPS "${G_BENCH_SWEEPS}")
+    if(G_NOT_SHIPPED)
+      remember_gauge_picture(${module} ${G_MODULE} FALSE ${settings})
+    else()
+      remember_gauge_picture(${module} ${G_MODULE} TRUE ${settings})
     endif()
   endif()
   if(G_NOT_SHIPPED)
@@ -208,11 +279,24 @@ EXPORTS
   endif()
 endfunction()
 
+# add_gauge_test_subfolders(<name>): tests/<name>/ of every gauge folder
+# that has one (art, fuzz, cost), for the tree that builds that kind of test.
+function(add_gauge_test_subfolders name)
+  get_property(gauges GLOBAL PROPERTY GAUGE_FOLDER_DIRS)
+  foreach(entry ${gauges})
+    string(REGEX REPLACE "^[^|]+\\|" "" folder "${entry}")
+    if(EXISTS ${folder}/tests/${name}/CMakeLists.txt)
+      file(RELATIVE_PATH gauge ${PROJECT_SOURCE_DIR} ${folder})
+      add_subdirectory(${folder}/tests/${name} ${CMAKE_BINARY_DIR}/${gauge}/tests/${name})
+    endif()
+  endforeach()
+endfunction()
+
 # build/<tree>/gauge_modules.txt: the deliverables' files, one path a line,
 # in the order of GAUGE_FOLDERS. Scripts read the module list from it. The
 # target `deliverables` builds just them. gauge_folder_modules.txt: every
 # gauge of GAUGE_FOLDERS, shipped or not, as "<file> <folder>", for the
-# closing list of scripts/build.
+# closing list of scripts/build; gauge_module_settings.txt, below.
 function(write_gauge_module_list)
   get_property(modules GLOBAL PROPERTY GAUGE_MODULES)
   add_custom_target(deliverables DEPENDS ${modules})
@@ -229,6 +313,24 @@ function(write_gauge_module_list)
     string(APPEND lines "$<TARGET_FILE:${module}> ${folder}\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_folder_modules.txt CONTENT "${lines}")
+  # gauge_module_settings.txt: what each gauge of GAUGE_FOLDERS states for
+  # the scripts that run it, "<file> <key> <value>" a line: settings (its
+  # face away from rest), soak_scenario, bench_sweep (one a line).
+  set(lines "")
+  foreach(module ${modules})
+    set(file "$<TARGET_FILE:${module}>")
+    get_target_property(settings ${module} GAUGE_SETTINGS)
+    get_target_property(scenario ${module} GAUGE_SOAK_SCENARIO)
+    get_target_property(sweeps ${module} GAUGE_BENCH_SWEEPS)
+    string(APPEND lines "${file} settings ${settings}\n")
+    if(scenario)
+      string(APPEND lines "${file} soak_scenario ${scenario}\n")
+    endif()
+    foreach(sweep ${sweeps})
+      string(APPEND lines "${file} bench_sweep ${sweep}\n")
+    endforeach()
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_module_settings.txt CONTENT "${lines}")
 endfunction()
 if(GAUGE_TARGET STREQUAL "windows")
   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL write_gauge_module_list)

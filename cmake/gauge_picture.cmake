@@ -1,10 +1,13 @@
 # Each gauge's picture: one frame of its module drawn by `gaugehost render`
-# at scale 2, with the variables of tests/host/away_from_rest.scn set so that
-# needles, card, bars and levers stand away from rest, and with the gauge's
-# own catalogue files (gauge_catalogue.cmake). A deliverable's
-# picture is the README's, docs/<MODULE>.png; any other gauge's lies in its
-# own folder, picture.png. The target gauge_renders draws them all into
-# renders/ of the build tree, and scripts/docs copies each where it belongs
+# at scale 2 with the gauge's own settings, the `set` lines of the file its
+# add_gauge() names as PICTURE, and with its own catalogue files
+# (gauge_catalogue.cmake). A gauge that names none is drawn with each
+# variable its catalogue declares set away from its start (see
+# gauge_default_picture_settings below). The same settings place the face
+# for scripts/bench and scripts/soak. A deliverable's picture is the
+# README's, docs/<MODULE>.png; any other gauge's lies in its own folder,
+# picture.png. The target gauge_renders draws them all into renders/ of the
+# build tree, and scripts/docs copies each where it belongs
 # (gauge_pictures.txt: one "drawn committed" pair a line). Drawing runs
 # gaugehost, so it is no part of the default build, which runs no Windows
 # program.
@@ -13,8 +16,108 @@
 # against what gaugehost draws now, so `ctest -R <folder>` runs it with the
 # gauge's other tests.
 
-# Called by add_gauge for a gauge of GAUGE_FOLDERS (Windows build).
-function(remember_gauge_picture module name shipped)
+# gauge_decimal_to_micro(<out> <number>): a decimal number (-12, 0.25) in
+# millionths, as an integer; <out> is empty for anything else (1e3, 0x10).
+function(gauge_decimal_to_micro out number)
+  set(${out} "" PARENT_SCOPE)
+  if(NOT number MATCHES "^([-+]?)([0-9]+)(\\.([0-9]*))?$")
+    return()
+  endif()
+  set(sign ${CMAKE_MATCH_1})
+  set(whole ${CMAKE_MATCH_2})
+  string(SUBSTRING "${CMAKE_MATCH_4}000000" 0 6 fraction)
+  string(REGEX REPLACE "^0+([0-9])" "\\1" whole "${whole}")
+  string(REGEX REPLACE "^0+([0-9])" "\\1" fraction "${fraction}")
+  math(EXPR micro "${whole} * 1000000 + ${fraction}")
+  if(sign STREQUAL "-")
+    math(EXPR micro "0 - ${micro}")
+  endif()
+  set(${out} ${micro} PARENT_SCOPE)
+endfunction()
+
+# gauge_micro_to_decimal(<out> <millionths>): back to the shortest decimal.
+function(gauge_micro_to_decimal out micro)
+  set(sign "")
+  if(micro LESS 0)
+    set(sign "-")
+    math(EXPR micro "0 - ${micro}")
+  endif()
+  math(EXPR whole "${micro} / 1000000")
+  math(EXPR fraction "${micro} % 1000000 + 1000000")
+  string(SUBSTRING ${fraction} 1 6 fraction)
+  string(REGEX REPLACE "0+$" "" fraction "${fraction}")
+  if(fraction)
+    set(${out} "${sign}${whole}.${fraction}" PARENT_SCOPE)
+  else()
+    set(${out} "${sign}${whole}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# gauge_default_picture_settings(<file> <gauge folder>): writes <file>, a
+# `set` line for each variable the folder's catalogue files declare, at the
+# middle between its start (start=, else 0) and the end of its range
+# farther from the start (the upper one when both are as far): away from
+# rest wherever the range allows, and inside it. An s32 or bits variable
+# takes the whole number next to that middle toward the start, or the far
+# end when that is the start itself. A variable whose numbers are not plain
+# decimals is left out, with a comment that says so.
+function(gauge_default_picture_settings file folder)
+  file(GLOB catalogues ${folder}/*.catalogue)
+  list(SORT catalogues)
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    # Written again when a catalogue changes (gauge_catalogue_options
+    # notices a new one).
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogues})
+  endif()
+  set(lines "# Written by the build: no PICTURE in add_gauge(), so each variable of the\n# gauge's catalogue half-way from its start to the far end of its range.\n")
+  foreach(catalogue ${catalogues})
+    file(STRINGS ${catalogue} declarations REGEX "^[ \t]*variable[ \t]")
+    foreach(line ${declarations})
+      if(NOT line MATCHES "^[ \t]*variable[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([a-z0-9]+)")
+        continue()
+      endif()
+      set(number ${CMAKE_MATCH_1})
+      set(name ${CMAKE_MATCH_2})
+      set(type ${CMAKE_MATCH_3})
+      set(start 0)
+      if(line MATCHES "[ \t]start=([^ \t]+)")
+        set(start ${CMAKE_MATCH_1})
+      endif()
+      if(NOT line MATCHES "[ \t]range=([^ \t]+)\\.\\.([^ \t]+)")
+        string(APPEND lines "# ${name}: no range, left at its start\n")
+        continue()
+      endif()
+      gauge_decimal_to_micro(low ${CMAKE_MATCH_1})
+      gauge_decimal_to_micro(high ${CMAKE_MATCH_2})
+      gauge_decimal_to_micro(start ${start})
+      if(low STREQUAL "" OR high STREQUAL "" OR start STREQUAL "")
+        string(APPEND lines "# ${name}: its start or range is no plain decimal, left at its start\n")
+        continue()
+      endif()
+      math(EXPR up "${high} - ${start}")
+      math(EXPR down "${start} - ${low}")
+      set(far ${high})
+      if(down GREATER up)
+        set(far ${low})
+      endif()
+      math(EXPR value "(${start} + ${far}) / 2")
+      if(NOT type STREQUAL "f64")
+        # Whole numbers: truncating toward the start's side of the middle.
+        math(EXPR value "(${value} - ${start}) / 1000000 * 1000000 + ${start}")
+        if(value EQUAL start)
+          set(value ${far})
+        endif()
+      endif()
+      gauge_micro_to_decimal(value ${value})
+      string(APPEND lines "set ${number} ${value}  # ${name}\n")
+    endforeach()
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT "${lines}")
+endfunction()
+
+# Called by add_gauge for a gauge of GAUGE_FOLDERS (Windows build), with
+# the gauge's picture settings.
+function(remember_gauge_picture module name shipped settings)
   if(shipped)
     set(committed ${CMAKE_SOURCE_DIR}/docs/${name}.png)
   else()
@@ -22,13 +125,12 @@ function(remember_gauge_picture module name shipped)
   endif()
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set_property(GLOBAL APPEND PROPERTY GAUGE_PICTURES
-    "${module}|${name}|${folder}|${committed}|${CMAKE_CURRENT_SOURCE_DIR}")
+    "${module}|${name}|${folder}|${committed}|${CMAKE_CURRENT_SOURCE_DIR}|${settings}")
 endfunction()
 
 # Once gaugehost is declared: the drawing rules, the target and the checks.
 function(add_gauge_pictures)
   get_property(pictures GLOBAL PROPERTY GAUGE_PICTURES)
-  set(settings ${CMAKE_SOURCE_DIR}/tests/host/away_from_rest.scn)
   set(renders "")
   set(manifest "")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/renders ${CMAKE_BINARY_DIR}/picture_check)
@@ -39,6 +141,7 @@ function(add_gauge_pictures)
     list(GET picture 2 folder)
     list(GET picture 3 committed)
     list(GET picture 4 folder_dir)
+    list(GET picture 5 settings)
     gauge_catalogue_options(catalogues ${folder_dir})
     set(png ${CMAKE_BINARY_DIR}/renders/${name}.png)
     set(render ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> render $<TARGET_FILE:${module}>

@@ -25,6 +25,7 @@ function(add_default_flags_twin module)
   set(twin ${module}_default_flags)
   add_library(${twin} SHARED ${sources})
   target_include_directories(${twin} PRIVATE ${includes})
+  target_compile_definitions(${twin} PRIVATE GAUGE_MODULE_NAME="${name}")
   target_link_libraries(${twin} PRIVATE gauge_frame ${imports})
   # Its resource script includes the art generator's bitmaps.rc.
   add_dependencies(${twin} build_machine_tools)

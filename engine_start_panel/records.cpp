@@ -106,7 +106,7 @@ constexpr GaugeWiring start_panel_wiring = {
     .mouse_list = start_panel_mouse_areas,
 };
 
-constinit GaugeHeader start_panel_header = gauge_header<start_panel_wiring>("Zub.Igniter", 159);
+constinit GaugeHeader start_panel_header = gauge_header<start_panel_wiring>(GAUGE_MODULE_NAME, 159);
 
 // Declared extern "C" in the header: exported under its plain name.
 constinit ModuleLinkage Linkage = module_linkage(&start_panel_header, ModuleRoutines::separate);

@@ -2,11 +2,11 @@
 // callbacks and its Linkage, generated from a GaugeWiring that names the
 // gauge's own records. A gauge declares its records and its wiring, then:
 //
-//   extern GaugeHeader nav_header;
-//   constexpr GaugeWiring nav_wiring{.header = &nav_header, ...};
-//   constinit GaugeHeader nav_header = gauge_header<nav_wiring>("ZEPT_NAVDIAL", 57);
+//   extern GaugeHeader my_header;
+//   constexpr GaugeWiring my_wiring{.header = &my_header, ...};
+//   constinit GaugeHeader my_header = gauge_header<my_wiring>(GAUGE_MODULE_NAME, 57);
 //   extern "C" {
-//   constinit ModuleLinkage Linkage = module_linkage(&nav_header, ...);
+//   constinit ModuleLinkage Linkage = module_linkage(&my_header, ...);
 //   }
 //
 // The callbacks do no work of their own: each forwards to the host's service

@@ -9,6 +9,7 @@
 
 #include "art_catalogue.h"
 #include "bitmaps.h"
+#include "dial.h"
 #include "instrument_parts.h"
 #include "lettering.h"
 
@@ -67,21 +68,11 @@ void draw_centre_cover(Picture& p) {
 
 // --- scales -------------------------------------------------------------------------
 
-struct TablePoint {
-  int x, y;
-  double value;
-};
-
-// The needles' scale-table points up to the tick above 20; each is the outer
-// end of a painted tick.
-constexpr TablePoint front_points[] = {
-    {85, 235, 0.0}, {75, 227, 5.0}, {57, 204, 10.0}, {44, 150, 15.0}, {73, 84, 20.0}, {86, 73, 22.0}};
-constexpr TablePoint rear_points[] = {
-    {213, 235, 0.0}, {222, 229, 5.0}, {240, 206, 10.0}, {254, 151, 15.0}, {225, 86, 20.0}, {211, 75, 22.0}};
-
+// The needles' scale-table points up to the tick above 20 (dial.h); each is
+// the outer end of a painted tick.
 struct Scale {
   double pivot_x, pivot_y;
-  std::span<const TablePoint> points;
+  std::span<const TickEnd> points;
   double hand;  // +1 where angles grow clockwise with the value (front), -1 otherwise
 
   // Polar place of a value: angle in radians (screen, clockwise from +x),
@@ -89,7 +80,7 @@ struct Scale {
   void place(double value, double& angle, double& radius) const {
     size_t i = 1;
     while (i + 1 < points.size() && points[i].value < value) ++i;
-    auto polar = [this](const TablePoint& t, double& a, double& r) {
+    auto polar = [this](const TickEnd& t, double& a, double& r) {
       double dx = t.x + 0.5 - pivot_x, dy = t.y + 0.5 - pivot_y;
       a = std::atan2(dy, dx);
       r = std::hypot(dx, dy);
@@ -197,8 +188,9 @@ void draw_face(Picture& p) {
 
   letter_in_box(p, Typeface::sans_bold, {"F"}, {101, 50, 111, 63}, white);
   letter_in_box(p, Typeface::sans_bold, {"R"}, {184, 50, 194, 63}, white);
-  draw_scale(p, Scale{.pivot_x = 132.5, .pivot_y = 152.5, .points = front_points, .hand = 1});
-  draw_scale(p, Scale{.pivot_x = 166.5, .pivot_y = 152.5, .points = rear_points, .hand = -1});
+  // About the pivots' pixel centres.
+  draw_scale(p, Scale{.pivot_x = kFrontPivot.x + 0.5, .pivot_y = kFrontPivot.y + 0.5, .points = kFrontTickEnds, .hand = 1});
+  draw_scale(p, Scale{.pivot_x = kRearPivot.x + 0.5, .pivot_y = kRearPivot.y + 0.5, .points = kRearTickEnds, .hand = -1});
 }
 
 // --- the needle (0x1000) -----------------------------------------------------------------

@@ -4,12 +4,16 @@
 // rear engine. The gauge is all data: the host reads the two variables and
 // turns the needles through their scale tables.
 #pragma once
+#include <array>
+#include <iterator>
+
+#include "dial.h"
 #include "gauge_frame.h"
 
-// Scale tables, seven marks each, and the failure list of the face and both
-// needles.
-extern ScalePoint front_scale[];
-extern ScalePoint rear_scale[];
+// Scale tables, a mark at each tick end of the dial and the end stop, and
+// the failure list of the face and both needles.
+extern std::array<ScalePoint, std::size(kFrontTickEnds) + 1> front_scale;
+extern std::array<ScalePoint, std::size(kRearTickEnds) + 1> rear_scale;
 extern FailureEntry fuel_flow_failures[];
 
 // The element chain: face, rear needle, front needle, centre cover, each

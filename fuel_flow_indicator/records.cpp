@@ -2,9 +2,11 @@
 // list that the elements name, then the element chain in the order of the
 // tree, then the mouse list, header and linkage. Positions and table points
 // are face pixels (302 x 302), origin at the top left, y downward.
+#include <array>
 #include <iterator>
 
 #include "bitmaps.h"
+#include "dial.h"
 #include "fuel_flow_indicator.h"
 
 namespace {
@@ -24,32 +26,31 @@ constexpr double kEndStop = 66000.0;
 
 constexpr uint32_t kGaugeHelpId = 0xA031;
 
+enum class Values { rising, descending };
+
+// A needle's scale table: the tick ends in the table's order of values,
+// with the end stop after the top tick.
+template <size_t N>
+constexpr std::array<ScalePoint, N + 1> table_with_end_stop(const TickEnd (&ticks)[N], DialPivot stop, Values order) {
+  std::array<ScalePoint, N + 1> table{};
+  for (size_t i = 0; i < N; ++i) {
+    const TickEnd& tick = order == Values::rising ? ticks[i] : ticks[N - 1 - i];
+    table[order == Values::rising ? i : i + 1] = {.x = tick.x, .y = tick.y, .value = tick.value};
+  }
+  table[order == Values::rising ? N : 0] = {.x = stop.x, .y = stop.y, .value = kEndStop};
+  return table;
+}
+
 }  // namespace
 
-// Left-hand dial "F", clockwise on the screen about the pivot (132, 152):
-// 0 at the lower left, 15 level on the left, 22 at the top.
-constinit ScalePoint front_scale[] = {
-    {.x = 85, .y = 235, .value = 0.0},
-    {.x = 75, .y = 227, .value = 5.0},
-    {.x = 57, .y = 204, .value = 10.0},
-    {.x = 44, .y = 150, .value = 15.0},
-    {.x = 73, .y = 84, .value = 20.0},
-    {.x = 86, .y = 73, .value = 22.0},
-    {.x = 87, .y = 73, .value = kEndStop},
-};
-
-// Right-hand dial "R", the front table mirrored about x 149, clockwise on the
-// screen about the pivot (166, 152): from the end stop at the top down to 0
-// at the lower right, so the values descend.
-constinit ScalePoint rear_scale[] = {
-    {.x = 208, .y = 73, .value = kEndStop},
-    {.x = 211, .y = 75, .value = 22.0},
-    {.x = 225, .y = 86, .value = 20.0},
-    {.x = 254, .y = 151, .value = 15.0},
-    {.x = 240, .y = 206, .value = 10.0},
-    {.x = 222, .y = 229, .value = 5.0},
-    {.x = 213, .y = 235, .value = 0.0},
-};
+// The needles' tables from the dials' tick ends (dial.h), the end stop last
+// in the order of the values: the front's values rise, clockwise on the
+// screen about its pivot; the rear's descend from the end stop at the top
+// down to 0 at the lower right.
+constinit std::array<ScalePoint, std::size(kFrontTickEnds) + 1> front_scale =
+    table_with_end_stop(kFrontTickEnds, kFrontEndStop, Values::rising);
+constinit std::array<ScalePoint, std::size(kRearTickEnds) + 1> rear_scale =
+    table_with_end_stop(kRearTickEnds, kRearEndStop, Values::descending);
 
 // Key and action are the host's numbers, handed over as they are.
 constinit FailureEntry fuel_flow_failures[] = {
@@ -75,7 +76,7 @@ constinit NeedleElement rear_needle = {
     .header = {
         .kind = kNeedleElement,
         .resource_id = kFuelFlowNeedleBitmap,
-        .position = {166, 152},
+        .position = {kRearPivot.x, kRearPivot.y},
         .offset = kNeedlePivotInBitmap,
         .owner = &fuel_flow_header,
         .child_list = rear_needle_children,
@@ -85,7 +86,7 @@ constinit NeedleElement rear_needle = {
     .variable = {.variable_id = kRearEngineFuelFlow},
     .callback = nullptr,  // the flow is shown unchanged
     .reference_point = kNeedleReferencePoint,
-    .scale_table = rear_scale,
+    .scale_table = rear_scale.data(),
     .scale_count = std::size(rear_scale),
     .needle_setting = kNeedleSetting,
 };
@@ -97,7 +98,7 @@ constinit NeedleElement front_needle = {
     .header = {
         .kind = kNeedleElement,
         .resource_id = kFuelFlowNeedleBitmap,
-        .position = {132, 152},
+        .position = {kFrontPivot.x, kFrontPivot.y},
         .offset = kNeedlePivotInBitmap,
         .owner = &fuel_flow_header,
         .child_list = front_needle_children,
@@ -107,7 +108,7 @@ constinit NeedleElement front_needle = {
     .variable = {.variable_id = kFrontEngineFuelFlow},
     .callback = nullptr,  // the flow is shown unchanged
     .reference_point = kNeedleReferencePoint,
-    .scale_table = front_scale,
+    .scale_table = front_scale.data(),
     .scale_count = std::size(front_scale),
     .needle_setting = kNeedleSetting,
 };
@@ -141,7 +142,7 @@ constexpr GaugeWiring fuel_flow_wiring = {
     .mouse_list = fuel_flow_mouse_areas,
 };
 
-constinit GaugeHeader fuel_flow_header = gauge_header<fuel_flow_wiring>("ZEPT_GPHDUAL", 100);
+constinit GaugeHeader fuel_flow_header = gauge_header<fuel_flow_wiring>(GAUGE_MODULE_NAME, 100);
 
 // Declared extern "C" in the header: exported under its plain name.
 constinit ModuleLinkage Linkage = module_linkage(&fuel_flow_header, ModuleRoutines::separate);

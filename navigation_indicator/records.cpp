@@ -32,7 +32,7 @@ constexpr GaugeWiring nav_wiring = {
     .module_variable_count = std::size(nav_module_variables),
 };
 
-constinit GaugeHeader nav_header = gauge_header<nav_wiring>("ZEPT_NAVDIAL", 57);  // 57 mm
+constinit GaugeHeader nav_header = gauge_header<nav_wiring>(GAUGE_MODULE_NAME, 57);  // 57 mm
 
 // Declared extern "C" in the header; module_init and module_deinit are one
 // and the same empty routine.

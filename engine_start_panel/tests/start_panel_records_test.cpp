@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "bitmaps.h"
 #include "element_records.h"
 #include "expect_record.h"
 #include "guarded_test_calls.h"
@@ -54,7 +55,7 @@ TEST_F(StartPanelRecords, InitializeAndUpdateEachMakeOneCallWithTheRoot) {
 TEST_F(StartPanelRecords, FaceIsAStaticWithTheRightThenTheLeftSwitchAsChildren) {
   const StaticElement& got = face();
   StaticElement expected = {
-      .header = {.kind = kStaticElement, .resource_id = 0x1000, .owner = linkage_under_test()->gauges[0],
+      .header = {.kind = kStaticElement, .resource_id = kPanelFaceBitmap, .owner = linkage_under_test()->gauges[0],
                  .image_flags = 0x4001},
   };
   expected.header.child_list = got.header.child_list;
@@ -85,7 +86,7 @@ TEST_F(StartPanelRecords, SwitchesAreTwoStateIconsOnTheirEnginesVariables) {
     const IconElement& got = face_child(c.child);
     IconElement expected = {
         .header = {.kind = kIconElement,
-                   .resource_id = 0x2000,
+                   .resource_id = kLeverBitmap,
                    .position = {c.x, c.y},
                    .owner = linkage_under_test()->gauges[0],
                    .image_flags = 0x4003},

@@ -5,21 +5,22 @@
 #include <gtest/gtest.h>
 
 
+#include "bitmaps.h"
 #include "loaded_module.h"
 #include "module_resources.h"
 
 namespace {
 
 const BitmapCase kBitmaps[] = {
-    {0x1000, 327, 317},  // the face
-    {0x2000, 80, 88},    // the lever toward SHUT DOWN
-    {0x2003, 80, 88},    // the lever toward START
+    {kPanelFaceBitmap, 327, 317},  // the face
+    {kLeverBitmap, 80, 88},    // the lever toward SHUT DOWN
+    {icon_state_bitmap(kLeverBitmap, 1), 80, 88},    // the lever toward START
 };
 
 TEST(StartPanelModule, CarriesItsThreeBitmapsAsEightBitPalettedImages) {
   for (const BitmapCase& c : kBitmaps) ASSERT_NO_FATAL_FAILURE(expect_paletted_bitmap(loaded_module(), c));
   // Icon state 1 is resource B + 3: B + 1 and B + 2 name nothing.
-  expect_no_bitmaps(loaded_module(), {0x2001, 0x2002});
+  expect_no_bitmaps(loaded_module(), {static_cast<uint16_t>(kLeverBitmap + 1), static_cast<uint16_t>(kLeverBitmap + 2)});
 }
 
 TEST(StartPanelModule, VersionResourceIsOneZeroZero) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "bitmaps.h"
 #include "element_records.h"
 #include "expect_record.h"
 #include "guarded_test_calls.h"
@@ -66,10 +67,10 @@ TEST_F(FuelFlowRecords, FaceAndCentreCoverAreStatics) {
   GaugeHeader* owner = linkage_under_test()->gauges[0];
   const StaticCase cases[] = {
       {"face", face,
-       {.header = {.kind = kStaticElement, .resource_id = 0x00FF, .owner = owner, .image_flags = 0x400D}}},
+       {.header = {.kind = kStaticElement, .resource_id = kFuelFlowFaceBitmap, .owner = owner, .image_flags = 0x400D}}},
       {"centre cover", cover,
        {.header = {.kind = kStaticElement,
-                   .resource_id = 0x1010,
+                   .resource_id = kCentreCoverBitmap,
                    .position = {103, 24},
                    .owner = owner,
                    .image_flags = 0x400F}}},
@@ -146,7 +147,7 @@ TEST_F(FuelFlowRecords, NeedlesTurnTheSameBitmapThroughTheirOwnScales) {
     const NeedleElement& got = c.record();
     NeedleElement expected = {
         .header = {.kind = kNeedleElement,
-                   .resource_id = 0x1000,
+                   .resource_id = kFuelFlowNeedleBitmap,
                    .position = {c.pivot_x, c.pivot_y},
                    .offset = {0, 6},
                    .owner = owner,

@@ -5,15 +5,16 @@
 #include <gtest/gtest.h>
 
 
+#include "bitmaps.h"
 #include "loaded_module.h"
 #include "module_resources.h"
 
 namespace {
 
 const BitmapCase kBitmaps[] = {
-    {0x00FF, 302, 302},  // the face
-    {0x1000, 78, 13},    // the needle of both dials
-    {0x1010, 89, 257},   // the centre cover
+    {kFuelFlowFaceBitmap, 302, 302},  // the face
+    {kFuelFlowNeedleBitmap, 78, 13},    // the needle of both dials
+    {kCentreCoverBitmap, 89, 257},   // the centre cover
 };
 
 TEST(FuelFlowModule, CarriesItsThreeBitmapsAsEightBitPalettedImages) {

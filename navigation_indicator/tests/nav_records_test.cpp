@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmaps.h"
 #include "expect_record.h"
 #include "guarded_test_calls.h"
 #include "module_under_test.h"
@@ -51,22 +52,22 @@ struct ElementCase {
 
 // In the order of the tree.
 const ElementCase kElements[] = {
-    {"nav_face", {.kind = kStaticElement, .resource_id = 0x1000, .image_flags = 0x4001}, 2},
+    {"nav_face", {.kind = kStaticElement, .resource_id = kNavFaceBitmap, .image_flags = 0x4001}, 2},
     {"course_readout",
      {.kind = kStringElement, .resource_id = 0xFFFFFFFF, .position = {120, 68}, .image_flags = 0x0004}, 0},
     {"course_card",
-     {.kind = kNeedleElement, .resource_id = 0x2000, .position = {151, 151}, .offset = {128, 128}, .image_flags = 0x4001},
+     {.kind = kNeedleElement, .resource_id = kCourseCardBitmap, .position = {151, 151}, .offset = {128, 128}, .image_flags = 0x4001},
      1},
-    {"nav_flag_icon", {.kind = kIconElement, .resource_id = 0x4540, .position = {155, 100}, .image_flags = 0x4001}, 1},
-    {"bc_lamp_icon", {.kind = kIconElement, .resource_id = 0x4450, .position = {90, 170}, .image_flags = 0x4001}, 1},
-    {"gs_flag_icon", {.kind = kIconElement, .resource_id = 0x4320, .position = {90, 125}, .image_flags = 0x4001}, 1},
-    {"from_icon", {.kind = kIconElement, .resource_id = 0x4210, .position = {175, 180}, .image_flags = 0x4001}, 1},
-    {"to_icon", {.kind = kIconElement, .resource_id = 0x4100, .position = {175, 100}, .image_flags = 0x4001}, 1},
+    {"nav_flag_icon", {.kind = kIconElement, .resource_id = kNavFlagBitmap, .position = {155, 100}, .image_flags = 0x4001}, 1},
+    {"bc_lamp_icon", {.kind = kIconElement, .resource_id = kBcLampBitmap, .position = {90, 170}, .image_flags = 0x4001}, 1},
+    {"gs_flag_icon", {.kind = kIconElement, .resource_id = kGsFlagBitmap, .position = {90, 125}, .image_flags = 0x4001}, 1},
+    {"from_icon", {.kind = kIconElement, .resource_id = kFromIconBitmap, .position = {175, 180}, .image_flags = 0x4001}, 1},
+    {"to_icon", {.kind = kIconElement, .resource_id = kToIconBitmap, .position = {175, 100}, .image_flags = 0x4001}, 1},
     {"course_bar",
-     {.kind = kSliderElement, .resource_id = 0x3000, .position = {147, 85}, .offset = {10, 10}, .image_flags = 0x4003},
+     {.kind = kSliderElement, .resource_id = kCourseBarBitmap, .position = {147, 85}, .offset = {10, 10}, .image_flags = 0x4003},
      1},
     {"glide_slope_bar",
-     {.kind = kSliderElement, .resource_id = 0x3100, .position = {85, 148}, .offset = {10, 10}, .image_flags = 0x4003},
+     {.kind = kSliderElement, .resource_id = kGlideSlopeBarBitmap, .position = {85, 148}, .offset = {10, 10}, .image_flags = 0x4003},
      0},
 };
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "bitmaps.h"
 #include "loaded_module.h"
 #include "module_resources.h"
 
@@ -14,11 +15,22 @@ namespace {
 
 TEST(NavResources, BitmapsByNumber) {
   const BitmapCase bitmaps[] = {
-      {0x1000, 302, 302}, {0x2000, 256, 256}, {0x3000, 5, 135}, {0x3100, 135, 5},
-      {0x4100, 31, 23},   {0x4103, 31, 23},   {0x4210, 31, 23}, {0x4213, 31, 23},
-      {0x4320, 28, 15},   {0x4323, 28, 15},   {0x4450, 30, 22}, {0x4453, 30, 22},
-      {0x4540, 13, 39},   {0x4543, 13, 39},
+      {kNavFaceBitmap, 302, 302},
+      {kCourseCardBitmap, 256, 256},
+      {kCourseBarBitmap, 5, 135},
+      {kGlideSlopeBarBitmap, 135, 5},
+      {kToIconBitmap, 31, 23},
+      {icon_state_bitmap(kToIconBitmap, 1), 31, 23},
+      {kFromIconBitmap, 31, 23},
+      {icon_state_bitmap(kFromIconBitmap, 1), 31, 23},
+      {kGsFlagBitmap, 28, 15},
+      {icon_state_bitmap(kGsFlagBitmap, 1), 28, 15},
+      {kBcLampBitmap, 30, 22},
+      {icon_state_bitmap(kBcLampBitmap, 1), 30, 22},
+      {kNavFlagBitmap, 13, 39},
+      {icon_state_bitmap(kNavFlagBitmap, 1), 13, 39},
   };
+
   for (const BitmapCase& b : bitmaps) {
     const BITMAPINFOHEADER* info = nullptr;
     ASSERT_NO_FATAL_FAILURE(expect_paletted_bitmap(loaded_module(), b, &info));
@@ -28,7 +40,7 @@ TEST(NavResources, BitmapsByNumber) {
                                                  << info->biSizeImage;
   }
   // No bitmap between an icon's two states.
-  for (uint16_t base : {0x4100, 0x4210, 0x4320, 0x4450, 0x4540})
+  for (uint32_t base : {kToIconBitmap, kFromIconBitmap, kGsFlagBitmap, kBcLampBitmap, kNavFlagBitmap})
     expect_no_bitmaps(loaded_module(), {static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2)});
 }
 

@@ -7,10 +7,11 @@
 #include <ostream>
 
 #include "bitmap_file.h"
+#include "bitmaps.h"
 
 namespace {
 
-constexpr const char* folder = "fuel_flow_indicator";
+constexpr const char* folder = GAUGE_ART_FOLDER;
 constexpr Colour band{32, 32, 24};
 constexpr Colour green{164, 213, 123};
 constexpr int cover_x = 103, cover_y = 24;
@@ -20,8 +21,8 @@ bool whitish(Colour c) { return c.r >= 200 && c.g >= 200 && c.b >= 200; }
 class FuelFace : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    face = new BitmapFile(read_bitmap(folder, 0x00FF));
-    cover = new BitmapFile(read_bitmap(folder, 0x1010));
+    face = new BitmapFile(read_bitmap(folder, kFuelFlowFaceBitmap));
+    cover = new BitmapFile(read_bitmap(folder, kCentreCoverBitmap));
   }
   static void TearDownTestSuite() {
     delete face;
@@ -182,7 +183,7 @@ TEST_F(FuelFace, CoverIsTheBandWideningIntoTheOval) {
 }
 
 TEST(FuelNeedle, WhiteOnPureBlackWithItsExactOutline) {
-  const BitmapFile needle = read_bitmap(folder, 0x1000);
+  const BitmapFile needle = read_bitmap(folder, kFuelFlowNeedleBitmap);
   for (int x = 0; x < 78; ++x) {
     const Box column = ink_box(needle, {x, 0, x, 12}, pure_black);
     ASSERT_LE(column.y0, column.y1) << "column " << x << " is empty";

@@ -9,10 +9,11 @@
 #include <ostream>
 
 #include "bitmap_file.h"
+#include "bitmaps.h"
 
 namespace {
 
-constexpr const char* folder = "navigation_indicator";
+constexpr const char* folder = GAUGE_ART_FOLDER;
 constexpr Colour dial{16, 19, 30};
 constexpr Colour white{255, 255, 255};
 constexpr Colour grey{192, 192, 192};
@@ -26,7 +27,7 @@ double centre_distance(int x, int y, double cx, double cy) { return std::hypot(x
 
 class NavFace : public testing::Test {
  protected:
-  static void SetUpTestSuite() { face = new BitmapFile(read_bitmap(folder, 0x1000)); }
+  static void SetUpTestSuite() { face = new BitmapFile(read_bitmap(folder, kNavFaceBitmap)); }
   static void TearDownTestSuite() { delete face; }
   static BitmapFile* face;
 };
@@ -155,7 +156,7 @@ TEST_F(NavFace, KnobFillsItsAreaAndCarriesYellowLetters) {
 
 class NavCard : public testing::Test {
  protected:
-  static void SetUpTestSuite() { card = new BitmapFile(read_bitmap(folder, 0x2000)); }
+  static void SetUpTestSuite() { card = new BitmapFile(read_bitmap(folder, kCourseCardBitmap)); }
   static void TearDownTestSuite() { delete card; }
   static BitmapFile* card;
 
@@ -210,7 +211,7 @@ TEST_F(NavCard, TwelveLabelsWithNAtTheTop) {
 // --- bars and icons -------------------------------------------------------------------
 
 TEST(NavBars, CourseBarWhiteCoreGreyEdgesTopThreeRowsPureBlack) {
-  const BitmapFile bar = read_bitmap(folder, 0x3000);
+  const BitmapFile bar = read_bitmap(folder, kCourseBarBitmap);
   for (int y = 0; y < 135; ++y)
     for (int x = 0; x < 5; ++x) {
       const Colour expected = y < 3 ? pure_black : (x == 0 || x == 4) ? grey : white;
@@ -219,7 +220,7 @@ TEST(NavBars, CourseBarWhiteCoreGreyEdgesTopThreeRowsPureBlack) {
 }
 
 TEST(NavBars, GlideSlopeBarThreeWhiteRowsBetweenGreyRows) {
-  const BitmapFile bar = read_bitmap(folder, 0x3100);
+  const BitmapFile bar = read_bitmap(folder, kGlideSlopeBarBitmap);
   for (int y = 0; y < 5; ++y)
     for (int x = 0; x < 135; ++x) {
       const Colour expected = (y == 0 || y == 4) ? grey : white;
@@ -251,10 +252,10 @@ TEST_P(NavFlatIcon, ExactlyItsFrameAndFill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BlankStates, NavFlatIcon,
-                         testing::Values(FramedIcon{0x4100, near_black, near_black},
-                                         FramedIcon{0x4210, near_black, near_black},
-                                         FramedIcon{0x4323, {32, 32, 32}, {32, 32, 41}},
-                                         FramedIcon{0x4540, {20, 45, 20}, {0, 0, 51}}));
+                         testing::Values(FramedIcon{kToIconBitmap, near_black, near_black},
+                                         FramedIcon{kFromIconBitmap, near_black, near_black},
+                                         FramedIcon{icon_state_bitmap(kGsFlagBitmap, 1), {32, 32, 32}, {32, 32, 41}},
+                                         FramedIcon{kNavFlagBitmap, {20, 45, 20}, {0, 0, 51}}));
 
 struct Triangle {
   unsigned resource;
@@ -290,10 +291,10 @@ TEST_P(NavTriangle, WhiteTriangleOnPureBlackBaseAlongItsEdgeRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ToAndFrom, NavTriangle,
-                         testing::Values(Triangle{0x4103, true}, Triangle{0x4213, false}));
+                         testing::Values(Triangle{icon_state_bitmap(kToIconBitmap, 1), true}, Triangle{icon_state_bitmap(kFromIconBitmap, 1), false}));
 
 TEST(NavIcons, GsFlagRedWithDarkLetters) {
-  const BitmapFile b = read_bitmap(folder, 0x4320);
+  const BitmapFile b = read_bitmap(folder, kGsFlagBitmap);
   const Colour red{255, 0, 0};
   for (int x = 0; x < 28; ++x) {
     EXPECT_EQ(b.at(x, 0), red) << "top edge " << x;
@@ -309,7 +310,7 @@ TEST(NavIcons, GsFlagRedWithDarkLetters) {
 }
 
 TEST(NavIcons, NavFlagRedWithPurpleLettersStacked) {
-  const BitmapFile b = read_bitmap(folder, 0x4543);
+  const BitmapFile b = read_bitmap(folder, icon_state_bitmap(kNavFlagBitmap, 1));
   const Colour red{255, 24, 8}, purple{51, 0, 102};
   const Box letters[] = {{2, 3, 10, 12}, {2, 15, 10, 24}, {2, 27, 10, 36}};
   for (const Box& l : letters) {
@@ -327,7 +328,7 @@ TEST(NavIcons, NavFlagRedWithPurpleLettersStacked) {
 }
 
 TEST(NavIcons, LampLitAndDarkAreTheSameDiscOnPureBlack) {
-  const BitmapFile lit = read_bitmap(folder, 0x4450), dark = read_bitmap(folder, 0x4453);
+  const BitmapFile lit = read_bitmap(folder, kBcLampBitmap), dark = read_bitmap(folder, icon_state_bitmap(kBcLampBitmap, 1));
   for (int y = 0; y < 22; ++y)
     for (int x = 0; x < 30; ++x) {
       ASSERT_EQ(lit.see_through(x, y), dark.see_through(x, y)) << x << ", " << y;

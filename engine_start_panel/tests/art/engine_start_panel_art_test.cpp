@@ -7,16 +7,17 @@
 #include <ostream>
 
 #include "bitmap_file.h"
+#include "bitmaps.h"
 
 namespace {
 
-constexpr const char* folder = "engine_start_panel";
+constexpr const char* folder = GAUGE_ART_FOLDER;
 constexpr Colour panel{33, 33, 49};
 constexpr Colour lettering{192, 192, 192};
 
 class PanelFace : public testing::Test {
  protected:
-  static void SetUpTestSuite() { face = new BitmapFile(read_bitmap(folder, 0x1000)); }
+  static void SetUpTestSuite() { face = new BitmapFile(read_bitmap(folder, kPanelFaceBitmap)); }
   static void TearDownTestSuite() { delete face; }
   static BitmapFile* face;
 };
@@ -94,15 +95,16 @@ TEST_F(PanelFace, TwoDarkScrewHoles) {
 // --- the lever -----------------------------------------------------------------------
 
 TEST(PanelLever, ThrownRightIsThrownLeftMirrored) {
-  const BitmapFile left = read_bitmap(folder, 0x2000), right = read_bitmap(folder, 0x2003);
+  const BitmapFile left = read_bitmap(folder, kLeverBitmap);
+  const BitmapFile right = read_bitmap(folder, icon_state_bitmap(kLeverBitmap, 1));
   for (int y = 0; y < 88; ++y)
     for (int x = 0; x < 80; ++x)
-      ASSERT_EQ(right.at(x, y), left.at(79 - x, y)) << "0x2003 at " << x << ", " << y << " against 0x2000 at "
-                                                    << 79 - x << ", " << y;
+      ASSERT_EQ(right.at(x, y), left.at(79 - x, y))
+          << "thrown right at " << x << ", " << y << " against thrown left at " << 79 - x << ", " << y;
 }
 
 TEST(PanelLever, GreyLeverOnPureBlackKnobUpperLeftShaftToLowerRight) {
-  const BitmapFile lever = read_bitmap(folder, 0x2000);
+  const BitmapFile lever = read_bitmap(folder, kLeverBitmap);
   for (const auto& [x, y] : {std::pair{0, 0}, {79, 0}, {0, 87}, {79, 87}})
     EXPECT_TRUE(lever.see_through(x, y)) << "corner " << x << ", " << y;
   long top_x = 0, top_n = 0, bottom_x = 0, bottom_n = 0;
