@@ -160,11 +160,11 @@ void expect_mouse_areas(const MouseArea* list, const MouseAreaCase* cases, size_
       ADD_FAILURE() << "expected " << count << " entries, got a list of " << i << " without an end of list";
       return;
     }
-    expect_record(list[i], cases[i].expected);
     // Nothing after the end of list is the list's.
     if (list[i].kind == kMouseEndOfList && i + 1 < count) {
       ADD_FAILURE() << "expected " << count << " entries, got a list that ends at entry " << i + 1;
       return;
     }
+    expect_record(list[i], cases[i].expected);
   }
 }
