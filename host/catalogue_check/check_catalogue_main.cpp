@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_file.h"
-#include "host_error.h"
+#include "base/host_error.h"
+#include "model/built_in_catalogue.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -1,4 +1,4 @@
-// Fuzz target: gaugehost's catalogue file reader (host/core/catalogue_file.h)
+// Fuzz target: gaugehost's catalogue file reader (host/core/model/catalogue_file.h)
 // with any text, merged over the built-in set.
 //
 // Properties:
@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "built_in_catalogue.h"
-#include "catalogue_file.h"
+#include "base/host_error.h"
 #include "fuzz_check.h"
-#include "host_error.h"
+#include "model/built_in_catalogue.h"
+#include "model/catalogue_file.h"
 
 namespace {
 

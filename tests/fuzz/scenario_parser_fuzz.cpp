@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/host_error.h"
+#include "base/number_text.h"
 #include "fuzz_check.h"
-#include "host_error.h"
-#include "number_text.h"
-#include "scenario.h"
+#include "scenario/scenario.h"
 
 namespace {
 

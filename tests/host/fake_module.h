@@ -6,9 +6,9 @@
 #pragma once
 #include <cstring>
 
-#include "module_image.h"
 #include "module_records.h"
 #include "mouse_area.h"
+#include "records/module_image.h"
 
 struct FakeModule {
   uint8_t code[16];

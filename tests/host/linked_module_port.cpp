@@ -4,9 +4,10 @@
 #include <map>
 #include <sstream>
 
+#include "base/number_text.h"
 #include "fake_module.h"
-#include "module_file_check.h"
 #include "import_table.h"
+#include "module/module_file_check.h"
 #include "module_records.h"
 
 extern "C" ModuleLinkage Linkage;  // the test gauge's

@@ -12,7 +12,7 @@
 // (module_file_check.h) and, when it passes, refused as no linked module.
 // Strings are painted as their background box alone.
 #pragma once
-#include "module_port.h"
+#include "module/module_port.h"
 
 class LinkedModulePort : public ModulePort {
  public:

@@ -2,11 +2,12 @@
 // system's clock and the GDI painter's count of texts.
 #include <windows.h>
 
-#include "bench_loop.h"
-#include "catalogue_file.h"
 #include "commands.h"
+#include "commands/variable_settings.h"
 #include "gdi_text_painter.h"
-#include "variable_settings.h"
+#include "model/built_in_catalogue.h"
+#include "model/catalogue_file.h"
+#include "run/bench_loop.h"
 
 namespace {
 

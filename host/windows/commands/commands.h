@@ -3,7 +3,7 @@
 // returns the process exit code and throws HostError for input it cannot
 // accept.
 #pragma once
-#include "command_line.h"
+#include "commands/command_line.h"
 
 int inspect_command(const CommandLine& line);
 int bench_command(const CommandLine& line);

@@ -2,12 +2,14 @@
 #include <cstring>
 #include <string>
 
+#include "base/number_text.h"
 #include "commands.h"
-#include "catalogue_file.h"
-#include "gauge_lifecycle.h"
 #include "loaded_module.h"
-#include "model_use_printer.h"
-#include "record_printer.h"
+#include "model/built_in_catalogue.h"
+#include "model/catalogue_file.h"
+#include "module/gauge_lifecycle.h"
+#include "records/model_use_printer.h"
+#include "records/record_printer.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include <windows.h>
 
 #include "abi_guard.h"
-#include "command_line.h"
+#include "base/host_error.h"
+#include "base/number_text.h"
 #include "commands.h"
-#include "host_error.h"
+#include "commands/command_line.h"
 #include "loaded_module.h"
-#include "panel_services_table.h"
+#include "module/panel_services_table.h"
 
 static int run_command_line(const CommandLine& line) {
   switch (line.command().id) {

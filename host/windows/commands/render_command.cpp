@@ -1,8 +1,9 @@
-#include "catalogue_file.h"
 #include "commands.h"
-#include "gauge_lifecycle.h"
-#include "png_file.h"
-#include "variable_settings.h"
+#include "commands/variable_settings.h"
+#include "drawing/png_file.h"
+#include "model/built_in_catalogue.h"
+#include "model/catalogue_file.h"
+#include "module/gauge_lifecycle.h"
 
 int render_command(const CommandLine& line) {
   SimulatorModel model(merged_catalogue(line.texts("--catalogue")));

@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "commands.h"
-#include "gauge_lifecycle.h"
-#include "scenario_player.h"
+#include "module/gauge_lifecycle.h"
+#include "scenario/scenario_player.h"
 
 int run_command(const CommandLine& line) {
   const std::string& file = line.operand();

@@ -3,11 +3,12 @@
 #include <cstdio>
 
 #include "allocation_counter.h"
-#include "catalogue_file.h"
 #include "commands.h"
-#include "gauge_lifecycle.h"
+#include "commands/variable_settings.h"
+#include "model/built_in_catalogue.h"
+#include "model/catalogue_file.h"
+#include "module/gauge_lifecycle.h"
 #include "process_usage.h"
-#include "variable_settings.h"
 
 int soak_command(const CommandLine& line) {
   SoakRequest request{.module = line.operand(), .cycles = static_cast<long>(line.whole("--cycles")),

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "module_file_check.h"
+#include "module/module_file_check.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "module_image.h"
-#include "module_port.h"
+#include "module/module_port.h"
+#include "records/module_image.h"
 #include "resource_bitmaps.h"
 
 // Whether a handle is that of a module a LoadedModule holds now.

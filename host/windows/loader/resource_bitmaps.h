@@ -4,8 +4,8 @@
 #pragma once
 #include <windows.h>
 
-#include "element_host.h"
-#include "module_image.h"
+#include "module/element_host.h"
+#include "records/module_image.h"
 
 class ResourceBitmaps : public BitmapSource {
  public:

@@ -1,8 +1,8 @@
 // gaugehost's module port: modules loaded by the system loader, strings
 // drawn with GDI.
-#include "gauge_lifecycle.h"
 #include "gdi_text_painter.h"
 #include "loaded_module.h"
+#include "module/gauge_lifecycle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "gdi_glyph_set.h"
 
-#include "text_line_layout.h"
+#include "drawing/text_line_layout.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "glyph_assembly.h"
+#include "drawing/glyph_assembly.h"
 
 class GdiGlyphSet {
  public:

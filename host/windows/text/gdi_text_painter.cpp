@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host_error.h"
+#include "base/host_error.h"
 
 GdiTextPainter::GdiBox::GdiBox(const BoxStyle& style) : style_(style) {
   int w = style.width, h = style.height;

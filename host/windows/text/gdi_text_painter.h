@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "element_host.h"
 #include "gdi_glyph_set.h"
+#include "module/element_host.h"
 
 class GdiTextPainter : public TextPainter {
  public:

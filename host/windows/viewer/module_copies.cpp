@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "host_error.h"
+#include "base/host_error.h"
 
 namespace {
 

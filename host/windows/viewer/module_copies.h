@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "module_file_watch.h"
+#include "module/module_file_watch.h"
 
 class ModuleCopies {
  public:

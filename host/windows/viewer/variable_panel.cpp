@@ -6,8 +6,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "host_error.h"
-#include "scenario.h"
+#include "base/host_error.h"
+#include "base/number_text.h"
+#include "scenario/scenario.h"
 
 namespace {
 

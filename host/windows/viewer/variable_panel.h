@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "panel_variables.h"
-#include "simulator_model.h"
+#include "model/simulator_model.h"
+#include "records/panel_variables.h"
 
 class VariablePanel {
  public:

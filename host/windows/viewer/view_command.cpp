@@ -1,5 +1,6 @@
-#include "catalogue_file.h"
 #include "commands.h"
+#include "model/built_in_catalogue.h"
+#include "model/catalogue_file.h"
 #include "view_window.h"
 
 int view_command(const CommandLine& line) {

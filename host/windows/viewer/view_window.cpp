@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/number_text.h"
 #include "cursor_mapping.h"
-#include "png_file.h"
+#include "drawing/png_file.h"
 
 namespace {
 

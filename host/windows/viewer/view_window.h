@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "gauge_lifecycle.h"
+#include "module/gauge_lifecycle.h"
 #include "module_copies.h"
 #include "variable_panel.h"
 

@@ -1,9 +1,0 @@
-// The simulator variables and events gaugehost knows without a catalogue
-// file: built_in.catalogue, compiled in as its text.
-#pragma once
-#include "catalogue.h"
-
-// Each entry's source is "built in". Read once, on first use.
-const Catalogue& built_in_catalogue();
-// The text of built_in.catalogue.
-extern const char* const built_in_catalogue_text;

@@ -1,0 +1,30 @@
+#include "commands/variable_settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "base/host_error.h"
+#include "commands/command_line.h"
+#include "scenario/scenario.h"
+
+std::vector<VariableSetting> parse_settings(const std::string& text, const std::string& file) {
+  std::vector<VariableSetting> settings;
+  for (const ScenarioCommand& c : parse_scenario(text, "", file)) {
+    std::string where = file + ":" + std::to_string(c.line);
+    if (c.verb != ScenarioVerb::set) throw HostError(where + ": a settings file holds only set lines");
+    // parse_scenario has checked that the variable is a whole 1 to 0xFFFFFFFF.
+    settings.push_back({static_cast<uint32_t>(c.numbers[0]), c.numbers[1]});
+  }
+  return settings;
+}
+
+void apply_settings(const CommandLine& line, SimulatorModel& model) {
+  if (const std::string& file = line.text("--settings"); !file.empty()) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw HostError(file + ": cannot open the settings file");
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const VariableSetting& s : parse_settings(text.str(), file)) model.set(s.variable, s.number);
+  }
+  for (const VariableSetting& s : line.settings("--set")) model.set(s.variable, s.number);
+}

@@ -1,0 +1,198 @@
+#include "drawing/picture.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "base/host_error.h"
+
+namespace {
+
+uint32_t u32_at(std::span<const uint8_t> b, size_t at) {
+  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+}
+uint16_t u16_at(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
+
+constexpr size_t kInfoHeaderSize = 40;
+constexpr size_t kColourTableSize = 256 * 4;
+constexpr int32_t kLargestSide = 8192;
+
+}  // namespace
+
+Picture decode_bitmap_resource(std::span<const uint8_t> bytes, const std::string& what) {
+  auto fail = [&](const std::string& why) { return HostError(what + ": " + why); };
+  if (bytes.size() < kInfoHeaderSize)
+    throw fail("only " + std::to_string(bytes.size()) + " bytes, less than the 40-byte bitmap header");
+  uint32_t header_size = u32_at(bytes, 0);
+  auto width = static_cast<int32_t>(u32_at(bytes, 4));
+  auto height = static_cast<int32_t>(u32_at(bytes, 8));
+  uint16_t planes = u16_at(bytes, 12), bits = u16_at(bytes, 14);
+  uint32_t compression = u32_at(bytes, 16), image_size = u32_at(bytes, 20), colours_used = u32_at(bytes, 32);
+  if (header_size != kInfoHeaderSize) throw fail("header size " + std::to_string(header_size) + ", not 40");
+  if (planes != 1 || bits != 8) throw fail(std::to_string(planes) + " plane(s) of " + std::to_string(bits) + " bits per pixel; gaugehost reads 1 plane of 8");
+  if (compression != 0) throw fail("compression " + std::to_string(compression) + "; gaugehost reads uncompressed bitmaps");
+  if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
+    throw fail("size " + std::to_string(width) + " x " + std::to_string(height) + " (width and height 1 to 8192, rows bottom-up)");
+  if (colours_used != 0 && colours_used != 256) throw fail(std::to_string(colours_used) + " colours used; gaugehost reads 256-entry colour tables");
+  size_t stride = (size_t(width) + 3) & ~size_t(3);
+  size_t pixel_bytes = stride * size_t(height);
+  if (image_size != 0 && image_size != pixel_bytes)
+    throw fail("header gives an image size of " + std::to_string(image_size) + " bytes, but " + std::to_string(width) + " x " +
+               std::to_string(height) + " needs " + std::to_string(pixel_bytes));
+  size_t needed = kInfoHeaderSize + kColourTableSize + pixel_bytes;
+  if (bytes.size() < needed)
+    throw fail("header promises " + std::to_string(needed) + " bytes, but the resource holds " + std::to_string(bytes.size()));
+
+  uint32_t colours[256];
+  for (size_t i = 0; i < 256; ++i) {
+    size_t at = kInfoHeaderSize + 4 * i;
+    colours[i] = uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 1]) << 8 | bytes[at];
+  }
+  Picture picture{width, height, std::vector<uint32_t>(size_t(width) * height)};
+  const uint8_t* rows = bytes.data() + kInfoHeaderSize + kColourTableSize;
+  for (int32_t y = 0; y < height; ++y) {
+    const uint8_t* row = rows + stride * size_t(height - 1 - y);
+    for (int32_t x = 0; x < width; ++x) picture.pixels[size_t(y) * width + x] = colours[row[x]];
+  }
+  return picture;
+}
+
+// Copies a row of pixels over `to`, leaving it where `from` is pure black.
+// Four pixels at a time with SSE2 (every x86 processor gaugehost runs on),
+// then one by one.
+__attribute__((target("sse2"))) static void copy_drawn(uint32_t* to, const uint32_t* from, size_t count) {
+  size_t i = 0;
+  const __m128i undrawn = _mm_set1_epi32(int32_t(kUndrawn));
+  for (; i + 4 <= count; i += 4) {
+    __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+    __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+    __m128i keep = _mm_cmpeq_epi32(source, undrawn);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                     _mm_or_si128(_mm_and_si128(keep, target), _mm_andnot_si128(keep, source)));
+  }
+  for (; i < count; ++i)
+    if (from[i] != kUndrawn) to[i] = from[i];
+}
+
+void draw_picture(Canvas& canvas, const Picture& picture, int32_t x, int32_t y) {
+  // Clipped once to the canvas, then row copies that skip pure black.
+  int64_t left = std::max<int64_t>(0, -int64_t{x}), right = std::min<int64_t>(picture.width, int64_t{canvas.width} - x);
+  int64_t top = std::max<int64_t>(0, -int64_t{y}), bottom = std::min<int64_t>(picture.height, int64_t{canvas.height} - y);
+  if (left >= right) return;
+  for (int64_t row = top; row < bottom; ++row)
+    copy_drawn(canvas.pixels.data() + size_t(y + row) * canvas.width + size_t(x + left),
+               picture.pixels.data() + size_t(row) * picture.width + left, size_t(right - left));
+}
+
+namespace {
+
+int64_t ceil_div(int64_t a, int64_t b) { return a / b + (a % b != 0 && (a % b > 0) == (b > 0)); }
+int64_t floor_div(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a % b > 0) != (b > 0)); }
+
+// The steps k in [0, n) at which p + k * d lies in [0, limit).
+std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, int64_t n) {
+  int64_t lo = 0, hi = n;
+  if (d == 0) return p >= 0 && p < limit ? std::pair{lo, hi} : std::pair{lo, lo};
+  if (d > 0) {
+    if (p < 0) lo = ceil_div(-p, d);
+    hi = std::min(hi, ceil_div(limit - p, d));
+  } else {
+    if (p >= limit) lo = floor_div(p - limit, -d) + 1;
+    hi = std::min(hi, p >= 0 ? floor_div(p, -d) + 1 : 0);
+  }
+  return {std::max<int64_t>(lo, 0), hi};
+}
+
+// Where the picture turned `degrees` about its pixel (pivot_x, pivot_y), set
+// on the face point (face_x, face_y), lands on a face of the given size:
+// `box(x0, y0, x1, y1)` gets the face box it can touch, then `run(y, from,
+// to, qx, qy, dqx, dqy)` each row's run of face pixels [from, to) that take
+// a picture pixel, the first at 16.16 picture point (qx, qy), each next one
+// (dqx, dqy) on. Each face pixel takes the picture pixel under its centre.
+template <class Box, class Run>
+void turned_runs(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
+                 double degrees, int32_t face_width, int32_t face_height, Box box, Run run) {
+  if (!std::isfinite(degrees)) degrees = 0;
+  double radians = std::fmod(degrees, 360.0) * std::numbers::pi / 180.0;
+  double c = std::cos(radians), s = std::sin(radians);
+  // Only face pixels near the turned picture can land inside it: the box
+  // around its turned corners, widened by two pixels against rounding.
+  double min_x = 1e300, max_x = -1e300, min_y = 1e300, max_y = -1e300;
+  for (double u : {-0.5 - pivot_x, picture.width - 0.5 - pivot_x})
+    for (double v : {-0.5 - pivot_y, picture.height - 0.5 - pivot_y}) {
+      double fx = c * u - s * v + face_x, fy = s * u + c * v + face_y;
+      min_x = std::min(min_x, fx), max_x = std::max(max_x, fx);
+      min_y = std::min(min_y, fy), max_y = std::max(max_y, fy);
+    }
+  auto clamp = [](double v, int32_t hi) { return int32_t(std::clamp(v, 0.0, double(hi))); };
+  int32_t x0 = clamp(std::floor(min_x) - 2, face_width), x1 = clamp(std::ceil(max_x) + 3, face_width);
+  int32_t y0 = clamp(std::floor(min_y) - 2, face_height), y1 = clamp(std::ceil(max_y) + 3, face_height);
+  box(x0, y0, x1, y1);
+  // Along a row the picture point moves by (c, -s) per face pixel: stepped
+  // in 16.16 fixed point from the row's first pixel, worked out exactly.
+  // Over a row of at most 8192 pixels the steps drift by under 1/16 pixel.
+  constexpr double kOne = 65536.0;
+  const int64_t step_x = std::llround(c * kOne), step_y = std::llround(-s * kOne);
+  const int64_t width = int64_t{picture.width} << 16, height = int64_t{picture.height} << 16;
+  for (int32_t y = y0; y < y1; ++y) {
+    // Face pixel centre relative to the pivot, turned back into the picture.
+    double dx = x0 + 0.5 - face_x - 0.5, dy = y + 0.5 - face_y - 0.5;
+    int64_t px = std::llround((c * dx + s * dy + pivot_x + 0.5) * kOne);
+    int64_t py = std::llround((-s * dx + c * dy + pivot_y + 0.5) * kOne);
+    // Only the steps that land inside the picture, found by division.
+    auto [lo_x, hi_x] = steps_inside(px, step_x, width, x1 - x0);
+    auto [lo_y, hi_y] = steps_inside(py, step_y, height, x1 - x0);
+    int64_t first = std::max(lo_x, lo_y), last = std::min(hi_x, hi_y);
+    // Inside the picture both stay below 2^29: 32-bit steps suffice.
+    if (first >= last) continue;
+    run(y, x0 + int32_t(first), x0 + int32_t(last), int32_t(px + first * step_x), int32_t(py + first * step_y),
+        int32_t(step_x), int32_t(step_y));
+  }
+}
+
+}  // namespace
+
+TurnedPicture turn_picture(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
+                           double degrees, int32_t face_width, int32_t face_height) {
+  TurnedPicture turned;
+  turn_picture_into(turned, picture, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height);
+  return turned;
+}
+
+void turn_picture_into(TurnedPicture& turned, const Picture& picture, int32_t pivot_x, int32_t pivot_y,
+                       int32_t face_x, int32_t face_y, double degrees, int32_t face_width, int32_t face_height) {
+  const uint32_t* from = picture.pixels.data();
+  const int32_t stride = picture.width;
+  turned_runs(
+      picture, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height,
+      [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        turned.x = x0, turned.y = y0;
+        turned.picture.width = x1 - x0, turned.picture.height = y1 - y0;
+        turned.picture.pixels.assign(size_t(x1 - x0) * size_t(y1 - y0), kUndrawn);
+      },
+      [&](int32_t y, int32_t first, int32_t last, int32_t qx, int32_t qy, int32_t dqx, int32_t dqy) {
+        uint32_t* row = turned.picture.pixels.data() + size_t(y - turned.y) * turned.picture.width - turned.x;
+        for (uint32_t *at = row + first, *end = row + last; at < end; ++at, qx += dqx, qy += dqy)
+          *at = from[(qy >> 16) * stride + (qx >> 16)];
+      });
+}
+
+void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
+                         int32_t face_y, double degrees) {
+  // Straight onto the canvas: no turned picture to fill, then copy again.
+  const uint32_t* from = picture.pixels.data();
+  const int32_t stride = picture.width;
+  turned_runs(
+      picture, pivot_x, pivot_y, face_x, face_y, degrees, canvas.width, canvas.height,
+      [](int32_t, int32_t, int32_t, int32_t) {},
+      [&](int32_t y, int32_t first, int32_t last, int32_t qx, int32_t qy, int32_t dqx, int32_t dqy) {
+        uint32_t* row = canvas.pixels.data() + size_t(y) * canvas.width;
+        for (uint32_t *at = row + first, *end = row + last; at < end; ++at, qx += dqx, qy += dqy) {
+          uint32_t rgb = from[(qy >> 16) * stride + (qx >> 16)];
+          if (rgb != kUndrawn) *at = rgb;
+        }
+      });
+}

@@ -1,0 +1,97 @@
+#include "module/gauge_lifecycle.h"
+
+#include "abi_guard.h"
+#include "module/panel_services_table.h"
+
+template <typename R, typename... A, typename... P>
+R GaugeModule::call(const std::string& what, R(GAUGE_CALL* routine)(A...), P... passed) {
+  ++calls_;
+  return abi_call(what.c_str(), routine, passed...);
+}
+
+GaugeModule::Labels GaugeModule::labels_for(const std::string& gauge) {
+  return {gauge, gauge + "gauge_install", gauge + "gauge_initialize", gauge + "gauge_update",
+          gauge + "gauge_generate", gauge + "gauge_draw", gauge + "gauge_kill"};
+}
+
+GaugeModule::GaugeModule(ModulePort& port, const std::string& path, SimulatorModel& model)
+    : file_(port.load(path)),
+      graph_(validate_module(file_->image(), file_->linkage(), file_->import_table())),
+      text_(port.text_painter()),
+      model_(model),
+      labels_(labels_for("GaugeHeader \"" + graph_.gauges[0].name + "\" ")) {
+  bind_event_model(&model_);
+  graph_.services_entry->pointer = &panel_services_table().services;
+  module_init();
+}
+
+GaugeModule::~GaugeModule() {
+  if (initialized_) module_deinit();
+  bind_panel_services(nullptr);
+}
+
+void GaugeModule::module_init() {
+  call("Linkage module_init", graph_.linkage->module_init);
+  initialized_ = true;
+}
+
+void GaugeModule::module_deinit() {
+  call("Linkage module_deinit", graph_.linkage->module_deinit);
+  initialized_ = false;
+}
+
+GaugeInstallation::GaugeInstallation(GaugeModule& module)
+    : module_(module),
+      host_(module.file_->image(), module.gauge(), module.model_, module.file_->bitmaps(), *module.text_) {}
+
+GaugeInstallation::~GaugeInstallation() {
+  if (!installed()) return;
+  try {
+    kill();
+  } catch (const HostError& e) {
+    stop_run(e.what());
+  }
+}
+
+void GaugeInstallation::install() {
+  const GaugeModule::Labels& labels = module_.labels_;
+  GaugeHeader* header = module_.gauge().header;
+  const std::string& gauge = labels.gauge;
+  bind_panel_services(&host_);
+  module_.call(labels.install, header->gauge_install, 0u);
+  if (!host_.installed()) throw HostError(gauge + "gauge_install did not call install_elements");
+  if (!host_.mouse_tree()) throw HostError(gauge + "gauge_install did not call install_mouse_list");
+  module_.call(labels.initialize, header->gauge_initialize);
+  drawn_ = false;
+}
+
+void GaugeInstallation::update() {
+  bind_panel_services(&host_);
+  module_.call(module_.labels_.update, module_.gauge().header->gauge_update);
+}
+
+void GaugeInstallation::generate() {
+  bind_panel_services(&host_);
+  module_.call(module_.labels_.generate, module_.gauge().header->gauge_generate, 0u);
+}
+
+void GaugeInstallation::draw() {
+  bind_panel_services(&host_);
+  module_.call(module_.labels_.draw, module_.gauge().header->gauge_draw);
+  drawn_ = true;
+}
+
+void GaugeInstallation::tick(long frames) {
+  for (long i = 0; i < frames; ++i) {
+    update();
+    generate();
+    draw();
+  }
+}
+
+void GaugeInstallation::kill() {
+  const std::string& label = module_.labels_.kill;
+  bind_panel_services(&host_);
+  module_.call(label, module_.gauge().header->gauge_kill);
+  if (host_.installed()) throw HostError(label + " did not call kill_elements");
+}

@@ -1,0 +1,99 @@
+// A needle element: its bitmap turned about the pixel `offset`, set on the
+// face point `position`, by the value its callback returns (or its
+// variable's, without one), through its scale table when it has one.
+#include <cstdio>
+
+#include "abi_guard.h"
+#include "base/host_error.h"
+#include "base/number_text.h"
+#include "drawing/needle_direction.h"
+#include "model/simulator_model.h"
+#include "records/element_resources.h"
+#include "records/kinds/kind_entries.h"
+#include "records/record_checks.h"
+#include "records/record_lines.h"
+
+namespace {
+
+void check(const ModuleImage& image, ElementHeader* e, const std::string& label) {
+  auto* needle = reinterpret_cast<NeedleElement*>(e);
+  check_optional_routine(image, reinterpret_cast<void*>(needle->callback), label + " callback");
+  if (!needle->scale_table && needle->scale_count != 0)
+    throw HostError(label + " has scale_count " + std::to_string(needle->scale_count) + " but no scale table");
+  if (needle->scale_table) {
+    if (needle->scale_count == 0) throw HostError(label + " names a scale table with scale_count 0");
+    if (needle->scale_count > kMostScalePoints)
+      throw HostError(label + " has scale_count " + std::to_string(needle->scale_count) + ", more than " +
+                      std::to_string(kMostScalePoints));
+    image.require(needle->scale_table, needle->scale_count * sizeof(ScalePoint), label + " scale table");
+  }
+}
+
+void describe(const ElementHeader* e, int depth, RecordLines& line) {
+  auto* n = reinterpret_cast<const NeedleElement*>(e);
+  line(depth, variable_text(n->variable, *line.catalogue));
+  line(depth, "callback " + address_text(reinterpret_cast<const void*>(n->callback)) + ", reference_point (" +
+                  std::to_string(n->reference_point.x) + ", " + std::to_string(n->reference_point.y) +
+                  "), needle_setting " + std::to_string(n->needle_setting));
+  line(depth, "scale_table " + address_text(n->scale_table) + ", scale_count " + std::to_string(n->scale_count));
+  for (uint32_t i = 0; i < n->scale_count; ++i) {
+    const ScalePoint& p = n->scale_table[i];
+    line(depth + 1, "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") value " + number_text(p.value));
+  }
+}
+
+void install(ElementResources& host, ElementHeader* e, ElementState&) { host.load(e->resource_id); }
+
+void update(const SimulatorModel& model, ElementHeader* e, ElementState& state) {
+  auto* needle = reinterpret_cast<NeedleElement*>(e);
+  double value = model.read(needle->variable);
+  state.shown = needle->callback ? abi_call((element_label(e) + " callback").c_str(), needle->callback, value) : value;
+}
+
+void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState& state) {
+  auto* needle = reinterpret_cast<NeedleElement*>(e);
+  double turn = needle_turn_degrees(e->position, needle->scale_table, needle->scale_count, state.shown);
+  ElementState::Turn now{e->resource_id, e->offset.x, e->offset.y, e->position.x, e->position.y, turn};
+  const Picture& picture = host.picture(e->resource_id);
+  bool held = state.last_turn == now;
+  state.last_turn = now;
+  if (state.turn != now && !held) {
+    draw_turned_picture(canvas, picture, e->offset.x, e->offset.y, e->position.x, e->position.y, turn);
+    return;
+  }
+  if (state.turn != now) {
+    turn_picture_into(state.turned, picture, e->offset.x, e->offset.y, e->position.x, e->position.y, turn,
+                      canvas.width, canvas.height);
+    state.turn = now;
+  }
+  draw_picture(canvas, state.turned.picture, state.turned.x, state.turned.y);
+}
+
+ElementScale scale(const ElementHeader* e) {
+  auto* needle = reinterpret_cast<const NeedleElement*>(e);
+  return {needle->variable.variable_id, needle->scale_table, needle->scale_count};
+}
+
+// The bitmap unturned, its pivot on `position`.
+DrawnBox drawn_box(const ElementResources& host, const ElementHeader* e) {
+  const Picture& p = host.picture(e->resource_id);
+  return {&p, e->position.x - e->offset.x, e->position.y - e->offset.y, p.width, p.height};
+}
+
+}  // namespace
+
+const ElementKind needle_kind = {
+    .kind = kNeedleElement,
+    .name = "NeedleElement",
+    .size = sizeof(NeedleElement),
+    .variable_offsets = {offsetof(NeedleElement, variable)},
+    .variable_count = 1,
+    .has_bitmap = true,
+    .check = check,
+    .describe = describe,
+    .install = install,
+    .update = update,
+    .draw = draw,
+    .scale = scale,
+    .drawn_box = drawn_box,
+};

@@ -1,0 +1,288 @@
+#include "scenario/scenario.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "base/host_error.h"
+#include "base/number_text.h"
+
+namespace {
+
+// What an operand accepts, and what a command checks as it runs.
+struct OperandKind {
+  NumberRange range;
+  const char* also;  // a further bound, for --help; or null
+};
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr OperandKind kVariable{kVariableNumbers, nullptr};
+constexpr OperandKind kValue{{-kLargest, kLargest, false, false}, nullptr};  // any number parse_number reads
+constexpr OperandKind kId{{0, 4294967295.0, true, true}, nullptr};  // an event, an event's value, a help id
+constexpr OperandKind kInstallation{{1, kMostInstallations, true, false}, nullptr};
+constexpr OperandKind kTicks{{1, 100000, true, false}, nullptr};
+constexpr OperandKind kFacePoint{{0, 2147483647.0, true, false}, "inside the face"};
+constexpr OperandKind kChannel{{0, 255, true, false}, nullptr};
+constexpr OperandKind kTolerance{{0, 255, false, false}, nullptr};
+constexpr OperandKind kCursor{{-2147483648.0, 2147483647.0, true, false}, nullptr};
+constexpr OperandKind kScaleTolerance{{0, kLargest, false, false}, "in the scale's units"};
+constexpr OperandKind kDialDegrees{{0, 360, false, false}, "clockwise from straight up, as a dial is read"};
+constexpr OperandKind kDegreeTolerance{{0, 180, false, false}, nullptr};
+
+struct Operand {
+  const char* name;  // as --help and messages show it
+  const OperandKind* kind;
+};
+
+constexpr size_t kMostOperands = 6;
+
+struct VerbShape {
+  const char* word;
+  ScenarioVerb verb;
+  const char* path;  // the name of the path operand before the numbers, or null
+  size_t least;      // numbers that must be given; the rest may be left off
+  Operand numbers[kMostOperands];
+  const char* meaning;
+  const char* text = nullptr;  // the name of a quoted-text operand after the numbers, or null
+  bool path_optional = false;  // a bare word takes the module run's --module names
+};
+
+constexpr Operand kX{"X", &kFacePoint}, kY{"Y", &kFacePoint};
+constexpr Operand kR{"R", &kChannel}, kG{"G", &kChannel}, kB{"B", &kChannel}, kTol{"TOL", &kTolerance};
+constexpr Operand kVar{"VAR", &kVariable}, kVarValue{"VALUE", &kValue};
+
+constexpr VerbShape shapes[] = {
+    {"load", ScenarioVerb::load, "[PATH]", 0, {}, "load this module (run's --module FILE without one), install 1",
+     nullptr, true},
+    {"install", ScenarioVerb::install, nullptr, 1, {{"N", &kInstallation}},
+     "install installation N as well"},
+    {"use", ScenarioVerb::use, nullptr, 1, {{"N", &kInstallation}}, "tick, click and expect on installation N"},
+    {"kill", ScenarioVerb::kill, nullptr, 0, {{"N", &kInstallation}}, "gauge_kill of installation N (default: in use)"},
+    {"unload", ScenarioVerb::unload, nullptr, 0, {}, "kill all, module_deinit, unload the module"},
+    {"set", ScenarioVerb::set, nullptr, 2, {kVar, kVarValue}, "set a variable in the model"},
+    {"tick", ScenarioVerb::tick, nullptr, 0, {{"N", &kTicks}}, "N frames (1): update, generate, draw"},
+    {"click", ScenarioVerb::click, nullptr, 2, {kX, kY}, "click at a face pixel, through the mouse list"},
+    {"expect-event", ScenarioVerb::expect_event, nullptr, 2, {{"ID", &kId}, {"VALUE", &kId}},
+     "the next unconsumed event is this one"},
+    {"expect-no-event", ScenarioVerb::expect_no_event, nullptr, 0, {}, "every logged event is consumed"},
+    {"expect-var", ScenarioVerb::expect_var, nullptr, 2, {kVar, kVarValue}, "the model holds this value (within 1e-9)"},
+    {"expect-pixel", ScenarioVerb::expect_pixel, nullptr, 5,
+     {kX, kY, kR, kG, kB, kTol}, "the frame shows this colour, within TOL (0)"},
+    {"expect-not-pixel", ScenarioVerb::expect_not_pixel, nullptr, 5,
+     {kX, kY, kR, kG, kB, kTol}, "the frame shows another colour"},
+    {"render", ScenarioVerb::render, "PATH.png", 0, {}, "write the last frame at scale 1"},
+    {"expect-cursor", ScenarioVerb::expect_cursor, nullptr, 3, {kX, kY, {"N", &kCursor}},
+     "the cursor number at a face pixel"},
+    {"expect-help", ScenarioVerb::expect_help, nullptr, 3, {kX, kY, {"ID", &kId}}, "the help id at a face pixel"},
+    {"expect-text", ScenarioVerb::expect_text, nullptr, 2, {kX, kY},
+     "the string whose box holds the point shows exactly TEXT", "\"TEXT\""},
+    {"expect-needle", ScenarioVerb::expect_needle, nullptr, 2, {kVar, kVarValue, {"WITHIN", &kScaleTolerance}},
+     "the needle of VAR points at VALUE on its scale, within WITHIN (0)"},
+    {"expect-needle-angle", ScenarioVerb::expect_needle_angle, nullptr, 2,
+     {kVar, {"DEGREES", &kDialDegrees}, {"WITHIN", &kDegreeTolerance}},
+     "the needle of VAR points DEGREES round its dial, within WITHIN (0)"},
+    {"catalogue", ScenarioVerb::catalogue, "FILE", 0, {}, "merge a catalogue file over the model's (catalogue --help)"},
+};
+
+size_t operand_count(const VerbShape& shape) {
+  size_t count = 0;
+  while (count < kMostOperands && shape.numbers[count].name) ++count;
+  return count;
+}
+
+// "X Y R G B [TOL]", "PATH", "[N]"
+std::string operand_names(const VerbShape& shape) {
+  std::string text = shape.path ? shape.path : "";
+  for (size_t i = 0; i < operand_count(shape); ++i) {
+    if (!text.empty()) text += ' ';
+    text += i < shape.least ? std::string(shape.numbers[i].name) : std::string("[") + shape.numbers[i].name + "]";
+  }
+  if (shape.text) text += std::string(text.empty() ? "" : " ") + shape.text;
+  return text;
+}
+
+// "no number", "1 number", "3 numbers"
+std::string count_text(size_t count, const std::string& noun) {
+  if (count == 0) return "no " + noun;
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// Every operand kind some verb takes, in the order the verbs first name them.
+std::vector<const OperandKind*> operand_kinds_in_use() {
+  std::vector<const OperandKind*> kinds;
+  for (const VerbShape& s : shapes)
+    for (size_t i = 0; i < operand_count(s); ++i)
+      if (std::find(kinds.begin(), kinds.end(), s.numbers[i].kind) == kinds.end()) kinds.push_back(s.numbers[i].kind);
+  return kinds;
+}
+
+// The operands of one kind as --help names them: "VAR", or "N of install,
+// use, kill" where an operand of another kind has the same name.
+std::string operands_of_kind(const OperandKind& kind) {
+  struct Named {
+    std::string name;
+    std::vector<std::string> verbs;
+  };
+  std::vector<Named> named;
+  for (const VerbShape& s : shapes)
+    for (size_t i = 0; i < operand_count(s); ++i) {
+      if (s.numbers[i].kind != &kind) continue;
+      auto it = std::find_if(named.begin(), named.end(), [&](const Named& n) { return n.name == s.numbers[i].name; });
+      if (it == named.end()) it = named.insert(named.end(), {s.numbers[i].name, {}});
+      if (it->verbs.empty() || it->verbs.back() != s.word) it->verbs.emplace_back(s.word);
+    }
+  auto shared = [&](const std::string& name) {
+    for (const VerbShape& s : shapes)
+      for (size_t i = 0; i < operand_count(s); ++i)
+        if (s.numbers[i].name == name && s.numbers[i].kind != &kind) return true;
+    return false;
+  };
+  std::string text;
+  for (const Named& n : named) {
+    text += (text.empty() ? "" : ", ") + n.name;
+    if (!shared(n.name)) continue;
+    for (size_t v = 0; v < n.verbs.size(); ++v) text += (v ? ", " : " of ") + n.verbs[v];
+  }
+  return text;
+}
+
+// A line holds printable text, tabs and CRs (a CRLF file's line ends); any
+// other control character, a NUL above all, would end or split a word
+// unseen.
+template <typename Where>
+void refuse_control_characters(const std::string& line, const Where& where) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    auto byte = static_cast<unsigned char>(line[i]);
+    if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7F)
+      throw HostError(where() + ": column " + std::to_string(i + 1) + " holds the control character " + hex(byte) +
+                      "; a scenario line holds no control character but tab and CR");
+  }
+}
+
+// A line's words, separated by spaces, tabs and CRs (the only blanks a line
+// may hold), up to a `#` outside a quoted text. A quoted text is one word
+// that keeps its opening quote, so that it is told from a bare word; the
+// closing quote ends it. Throws HostError for a text left open.
+template <typename Where>
+std::vector<std::string> words_of(const std::string& line, const Where& where) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < line.size()) {
+    char ch = line[i];
+    if (ch == '#') break;
+    if (ch == ' ' || ch == '\t' || ch == '\r') {
+      ++i;
+    } else if (ch == '"') {
+      size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) throw HostError(where() + ": a quoted text has no closing quote");
+      words.push_back(line.substr(i, close - i));
+      i = close + 1;
+    } else {
+      size_t end = i;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' && line[end] != '#' &&
+             line[end] != '"')
+        ++end;
+      words.push_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
+  return words;
+}
+
+bool is_quoted(const std::string& word) { return !word.empty() && word[0] == '"'; }
+
+std::string resolve(const std::string& path, const std::string& base) {
+  bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'));
+  if (absolute || base.empty()) return path;
+  return base + "/" + path;
+}
+
+}  // namespace
+
+std::string scenario_verbs_help() {
+  // One line of help: its head, then what it says from column 36.
+  auto row = [](std::string& text, const std::string& head, const std::string& says) {
+    text.append(head).append(head.size() < 35 ? 35 - head.size() : 1, ' ').append(says).append("\n");
+  };
+  std::string text = "Scenario commands:\n";
+  for (const VerbShape& s : shapes) {
+    std::string operands = operand_names(s);
+    row(text, std::string("  ") + s.word + (operands.empty() ? "" : " ") + operands, s.meaning);
+  }
+  text += "Operands (decimal, or unsigned 0x hex up to 0xFFFFFFFFFFFFFFFF):\n";
+  for (const OperandKind* kind : operand_kinds_in_use())
+    row(text, "  " + operands_of_kind(*kind), range_text(kind->range) + (kind->also ? std::string(", ") + kind->also : ""));
+  return text;
+}
+
+std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory,
+                                            const std::string& file) {
+  std::vector<ScenarioCommand> commands;
+  int number = 0;
+  for (size_t begin = 0; begin < text.size();) {
+    size_t end = std::min(text.find('\n', begin), text.size());
+    std::string line = text.substr(begin, end - begin);
+    begin = end + 1;
+    ++number;
+    // Made only for a message: most lines need none.
+    auto where = [&] { return file.empty() ? "line " + std::to_string(number) : file + ":" + std::to_string(number); };
+    refuse_control_characters(line, where);
+    std::vector<std::string> w = words_of(line, where);
+    if (w.empty()) continue;
+    const VerbShape* shape = nullptr;
+    for (const VerbShape& s : shapes)
+      if (w[0] == s.word) shape = &s;
+    if (!shape) throw HostError(where() + ": unknown command \"" + w[0] + "\"");
+    ScenarioCommand command{shape->verb, number, {}, {}, {}};
+    if (shape->text) {
+      if (w.size() < 2 || !is_quoted(w.back())) throw HostError(where() + ": " + w[0] + " ends with a quoted text");
+      command.text = w.back().substr(1);
+      w.pop_back();
+    }
+    for (size_t i = 1; i < w.size(); ++i)
+      if (is_quoted(w[i])) throw HostError(where() + ": " + w[0] + " takes no quoted text");
+    size_t first_number = 1;
+    if (shape->path) {
+      bool bare = w.size() == 1 && shape->path_optional;
+      if (w.size() != 2 && !bare) throw HostError(where() + ": " + w[0] + " takes one path, got " + count_text(w.size() - 1, "word"));
+      if (!bare) command.path = resolve(w[1], base_directory);
+      first_number = bare ? 1 : 2;
+    }
+    size_t count = w.size() - first_number, most = operand_count(*shape);
+    if (count < shape->least || count > most)
+      throw HostError(where() + ": " + w[0] + " takes " +
+                      (shape->least == most ? count_text(most, "number")
+                                            : std::to_string(shape->least) + " to " + std::to_string(most) + " numbers") +
+                      ", got " + std::to_string(count));
+    for (size_t i = 0; i < count; ++i) {
+      const std::string& word = w[first_number + i];
+      const Operand& operand = shape->numbers[i];
+      const std::string label = w[0] + " " + operand.name;
+      double value = 0;
+      try {
+        value = parse_number(word, label);
+      } catch (const HostError& e) {
+        throw HostError(where() + ": " + e.what());
+      }
+      if (!in_range(value, operand.kind->range)) require_in_range(value, operand.kind->range, where() + ": " + label, word);
+      command.numbers.push_back(value);
+    }
+    commands.push_back(command);
+  }
+  return commands;
+}
+
+uint32_t ScenarioCommand::u32(size_t i) const {
+  double v = numbers.at(i);
+  if (!(v >= 0 && v <= 4294967295.0 && v == std::floor(v)))
+    throw std::logic_error("scenario operand " + std::to_string(i) + " is not a whole u32");
+  return static_cast<uint32_t>(v);
+}
+
+int32_t ScenarioCommand::s32(size_t i) const {
+  double v = numbers.at(i);
+  if (!(v >= -2147483648.0 && v <= 2147483647.0 && v == std::floor(v)))
+    throw std::logic_error("scenario operand " + std::to_string(i) + " is not a whole s32");
+  return static_cast<int32_t>(v);
+}

@@ -1,0 +1,49 @@
+// The scenario language of `gaugehost run`: one command per line, `#` starts
+// a comment (outside a quoted text), numbers in decimal (with a fraction
+// where a value may have one) or unsigned 0x hex (number_text.h), paths
+// relative to the scenario file, a text in double quotes (any characters but
+// the quote). A line holds no control character but tab and CR. The verbs, their operands
+// and what they do are the table in scenario.cpp; `gaugehost run --help`
+// prints it.
+//
+// Each operand says what it accepts (a variable is a whole number from 1 to
+// 0xFFFFFFFF, a colour channel a whole number from 0 to 255, and so on); the
+// parser refuses anything else with one line naming the line, the command,
+// the operand and the word. Nothing is truncated, clamped or wrapped.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/number_text.h"
+
+enum class ScenarioVerb {
+  load, install, use, kill, unload, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
+  expect_cursor, expect_help, expect_text, expect_needle, expect_needle_angle, catalogue,
+};
+
+// Installations a scenario may hold of one module at once, numbered from 1.
+inline constexpr int kMostInstallations = 16;
+
+struct ScenarioCommand {
+  ScenarioVerb verb;
+  int line;                     // 1-based line in the file
+  std::string path;             // load, render and catalogue, already resolved; empty for a bare load
+  std::string text;             // expect-text's quoted text, without the quotes
+  std::vector<double> numbers;  // the numeric operands in order
+
+  // Operand i, of a kind the parser holds to whole numbers that the type
+  // holds; throws std::logic_error for one that is not (an operand of
+  // another kind).
+  uint32_t u32(size_t i) const;
+  int32_t s32(size_t i) const;
+};
+
+// The verbs, their operands and meanings, one line each, then the range of
+// every operand, for --help.
+std::string scenario_verbs_help();
+
+// Throws HostError "FILE:LINE: what is wrong" for the first line it cannot
+// read ("line LINE: ..." when `file` is empty).
+std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory,
+                                            const std::string& file = "");

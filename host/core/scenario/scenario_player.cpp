@@ -1,0 +1,314 @@
+#include "scenario/scenario_player.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <utility>
+
+#include "base/number_text.h"
+#include "drawing/needle_reading.h"
+#include "drawing/png_file.h"
+#include "model/built_in_catalogue.h"
+#include "model/catalogue_file.h"
+#include "module/gauge_lifecycle.h"
+#include "module/panel_services_table.h"
+#include "scenario/scenario.h"
+
+namespace {
+
+// A fault that stops the run inside a call into the module (stop_run)
+// names the line being played too.
+class LineContext {
+ public:
+  explicit LineContext(const std::string& where) { set_stop_context(where); }
+  ~LineContext() { set_stop_context(""); }
+  LineContext(const LineContext&) = delete;
+  LineContext& operator=(const LineContext&) = delete;
+};
+
+// A stop that names its line already.
+struct LineError : HostError {
+  using HostError::HostError;
+};
+
+class ScenarioRun {
+ public:
+  ScenarioRun(ModulePort& port, std::string file, std::string module, Catalogue catalogue)
+      : port_(port), file_(std::move(file)), module_option_(std::move(module)), model_(std::move(catalogue)) {}
+
+  // Returns the number of failed expectations. Any fault of a command (a
+  // module that does not load, a file that cannot be written, a gauge that
+  // breaks the host's rules) stops the run at its line.
+  int run(const std::vector<ScenarioCommand>& commands) {
+    for (const ScenarioCommand& c : commands) {
+      LineContext context(file_ + ":" + std::to_string(c.line) + ": ");
+      try {
+        step(c);
+      } catch (const LineError&) {
+        throw;
+      } catch (const HostError& e) {
+        stop(c, e.what());
+      }
+    }
+    unload();
+    return failures_;
+  }
+
+ private:
+  [[noreturn]] void stop(const ScenarioCommand& c, const std::string& why) const {
+    throw LineError(file_ + ":" + std::to_string(c.line) + ": " + why);
+  }
+
+  void fail(const ScenarioCommand& c, const std::string& expected, const std::string& got) {
+    std::fprintf(stderr, "%s:%d: expected %s, got %s\n", file_.c_str(), c.line, expected.c_str(), got.c_str());
+    ++failures_;
+  }
+
+  GaugeModule& module(const ScenarioCommand& c) {
+    if (!module_) stop(c, "no module is loaded");
+    return *module_;
+  }
+
+  // Installation N (1 to kMostInstallations, as the parser holds it) of the
+  // loaded module, made on first use.
+  GaugeInstallation& installation(const ScenarioCommand& c, int number) {
+    auto& slot = installations_[size_t(number) - 1];
+    if (!slot) slot = std::make_unique<GaugeInstallation>(module(c));
+    current_ = number;
+    return *slot;
+  }
+
+  // The installation worked on, which must be installed.
+  GaugeInstallation& current(const ScenarioCommand& c) {
+    GaugeInstallation& i = installation(c, current_);
+    if (!i.installed()) stop(c, "installation " + std::to_string(current_) + " is not installed");
+    return i;
+  }
+
+  const Canvas& frame(const ScenarioCommand& c) {
+    GaugeInstallation& i = current(c);
+    if (!i.drawn()) stop(c, "installation " + std::to_string(current_) + " has drawn no frame; tick first");
+    return *i.host().frame();
+  }
+
+  // A face point of click, expect-cursor and expect-help: within the root
+  // bitmap, x in 0 to width - 1 and y in 0 to height - 1.
+  void require_on_face(const ScenarioCommand& c, GaugeInstallation& i, int32_t x, int32_t y) {
+    const Picture& face = i.host().picture(i.host().gauge().root()->header.resource_id);
+    if (x < face.width && y < face.height) return;  // the parser holds both to 0 and more
+    stop(c, "point (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+                std::to_string(face.width) + " x " + std::to_string(face.height) + " face");
+  }
+
+  // The text of the string element whose box holds the point, the last
+  // drawn of several; stops the run when no string's box holds it.
+  std::string text_at(const ScenarioCommand& c, GaugeInstallation& i, int32_t x, int32_t y) {
+    const StringElement* found = nullptr;
+    for (const ElementNode& node : i.host().gauge().elements) {
+      if (node.element->kind != kStringElement) continue;
+      const auto* s = reinterpret_cast<const StringElement*>(node.element);
+      const FacePoint& at = s->header.position;
+      if (x >= at.x && y >= at.y && int64_t(x) < int64_t(at.x) + s->width && int64_t(y) < int64_t(at.y) + s->height)
+        found = s;
+    }
+    if (!found)
+      stop(c, "no string element's box holds the point (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    return found->text_buffer ? found->text_buffer : "";
+  }
+
+  // The needle element that shows variable `number`, and what the last
+  // frame left of it; stops the run unless exactly one needle shows it.
+  std::pair<const NeedleElement*, const ElementState*> needle_of(const ScenarioCommand& c, GaugeInstallation& i,
+                                                                 uint32_t number) {
+    std::pair<const NeedleElement*, const ElementState*> found{nullptr, nullptr};
+    int count = 0;
+    const auto& elements = i.host().gauge().elements;
+    for (size_t e = 0; e < elements.size(); ++e) {
+      if (elements[e].element->kind != kNeedleElement) continue;
+      const auto* needle = reinterpret_cast<const NeedleElement*>(elements[e].element);
+      if (needle->variable.variable_id != number) continue;
+      found = {needle, &i.host().state(e)};
+      ++count;
+    }
+    if (count == 0) stop(c, "no needle shows variable " + hex(number) + "; inspect lists each needle's variable");
+    if (count > 1)
+      stop(c, std::to_string(count) + " needles show variable " + hex(number) + "; expect-needle takes one needle's");
+    return found;
+  }
+
+  void unload() {
+    for (auto& i : installations_) i.reset();
+    module_.reset();
+    current_ = 1;
+  }
+
+  void step(const ScenarioCommand& c) {
+    const auto& n = c.numbers;
+    switch (c.verb) {
+      case ScenarioVerb::load: {
+        if (c.path.empty() && module_option_.empty())
+          stop(c, "load names no module, and run was given no --module FILE");
+        unload();
+        module_ = std::make_unique<GaugeModule>(port_, c.path.empty() ? module_option_ : c.path, model_);
+        installation(c, 1).install();
+        break;
+      }
+      case ScenarioVerb::install: {
+        GaugeInstallation& i = installation(c, c.s32(0));
+        if (i.installed()) stop(c, "installation " + std::to_string(current_) + " is installed already");
+        i.install();
+        break;
+      }
+      case ScenarioVerb::use:
+        installation(c, c.s32(0));
+        break;
+      case ScenarioVerb::kill: {
+        int worked_on = current_;
+        GaugeInstallation& i = n.empty() ? current(c) : installation(c, c.s32(0));
+        if (!i.installed()) stop(c, "installation " + std::to_string(current_) + " is not installed");
+        i.kill();
+        current_ = worked_on;
+        break;
+      }
+      case ScenarioVerb::unload:
+        module(c);
+        unload();
+        break;
+      case ScenarioVerb::catalogue:
+        if (!std::ifstream(c.path)) stop(c, "cannot open the catalogue file " + c.path);
+        model_.add_catalogue(read_catalogue_file(c.path));
+        break;
+      case ScenarioVerb::set:
+        model_.set(c.u32(0), n[1]);
+        break;
+      case ScenarioVerb::tick:
+        current(c).tick(n.empty() ? 1 : c.s32(0));
+        break;
+      case ScenarioVerb::click: {
+        GaugeInstallation& i = current(c);
+        require_on_face(c, i, c.s32(0), c.s32(1));
+        i.host().click(c.s32(0), c.s32(1));
+        break;
+      }
+      case ScenarioVerb::expect_event: {
+        const auto& events = model_.events();
+        std::string expected = "event " + hex(c.u32(0)) + " with value " + std::to_string(c.u32(1));
+        if (consumed_ >= events.size()) {
+          fail(c, expected, "no further event");
+        } else {
+          const LoggedEvent& e = events[consumed_++];
+          if (e.id != c.u32(0) || e.value != c.u32(1))
+            fail(c, expected, "event " + hex(e.id) + " with value " + std::to_string(e.value));
+        }
+        break;
+      }
+      case ScenarioVerb::expect_no_event:
+        if (consumed_ < model_.events().size()) {
+          const LoggedEvent& e = model_.events()[consumed_];
+          fail(c, "no further event", "event " + hex(e.id) + " with value " + std::to_string(e.value));
+          consumed_ = model_.events().size();
+        }
+        break;
+      case ScenarioVerb::expect_var: {
+        double got = model_.value(c.u32(0));
+        if (std::fabs(got - n[1]) > 1e-9)
+          fail(c, "variable " + hex(c.u32(0)) + " = " + number_text(n[1]), number_text(got));
+        break;
+      }
+      case ScenarioVerb::expect_pixel:
+      case ScenarioVerb::expect_not_pixel: {
+        const Canvas& f = frame(c);
+        int32_t x = c.s32(0), y = c.s32(1);
+        if (x < 0 || y < 0 || x >= f.width || y >= f.height)
+          stop(c, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+                      std::to_string(f.width) + " x " + std::to_string(f.height) + " face");
+        uint32_t got = f.at(x, y);
+        double tolerance = n.size() > 5 ? n[5] : 0;
+        bool close_enough = std::fabs(double(got >> 16 & 0xFF) - n[2]) <= tolerance &&
+                    std::fabs(double(got >> 8 & 0xFF) - n[3]) <= tolerance &&
+                    std::fabs(double(got & 0xFF) - n[4]) <= tolerance;
+        uint32_t want = c.u32(2) << 16 | c.u32(3) << 8 | c.u32(4);
+        std::string at = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        if (c.verb == ScenarioVerb::expect_pixel && !close_enough) fail(c, colour_text(want) + at, colour_text(got));
+        if (c.verb == ScenarioVerb::expect_not_pixel && close_enough)
+          fail(c, "a colour other than " + colour_text(want) + at, colour_text(got));
+        break;
+      }
+      case ScenarioVerb::render:
+        write_png(frame(c), c.path, 1);
+        break;
+      case ScenarioVerb::expect_cursor: {
+        GaugeInstallation& i = current(c);
+        require_on_face(c, i, c.s32(0), c.s32(1));
+        int32_t got = i.host().pointer_at(c.s32(0), c.s32(1)).cursor;
+        if (got != c.s32(2)) fail(c, "cursor " + std::to_string(c.s32(2)), "cursor " + std::to_string(got));
+        break;
+      }
+      case ScenarioVerb::expect_help: {
+        GaugeInstallation& i = current(c);
+        require_on_face(c, i, c.s32(0), c.s32(1));
+        uint32_t got = i.host().pointer_at(c.s32(0), c.s32(1)).help_id;
+        if (got != c.u32(2)) fail(c, "help id " + hex(c.u32(2)), "help id " + hex(got));
+        break;
+      }
+      case ScenarioVerb::expect_needle:
+      case ScenarioVerb::expect_needle_angle: {
+        frame(c);  // where the last tick drew it
+        auto [needle, state] = needle_of(c, current(c), c.u32(0));
+        double turn = state->last_turn ? state->last_turn->degrees : 0.0;
+        double tolerance = n.size() > 2 ? n[2] : 0;
+        auto degrees = [](double d) {
+          char text[32];
+          std::snprintf(text, sizeof text, "%.2f degrees", d);
+          return std::string(text);
+        };
+        std::string within = tolerance > 0 ? " within " + number_text(tolerance) : "";
+        std::string got = "it shows " + number_text(state->shown) + ", at " + degrees(dial_degrees(turn));
+        std::string whose = "the needle of " + hex(c.u32(0)) + " at ";
+        if (c.verb == ScenarioVerb::expect_needle) {
+          if (!points_at(needle->header.position, needle->scale_table, needle->scale_count, turn, n[1], tolerance))
+            fail(c, whose + number_text(n[1]) + " on its scale" + within, got);
+        } else if (degrees_apart(dial_degrees(turn), n[1]) > tolerance + 1e-6) {
+          fail(c, whose + degrees(n[1]) + within, got);
+        }
+        break;
+      }
+      case ScenarioVerb::expect_text: {
+        frame(c);  // the text as the last tick left it
+        int32_t x = c.s32(0), y = c.s32(1);
+        GaugeInstallation& i = current(c);
+        require_on_face(c, i, x, y);
+        std::string got = text_at(c, i, x, y);
+        if (got != c.text)
+          fail(c, "text \"" + c.text + "\" at (" + std::to_string(x) + ", " + std::to_string(y) + ")",
+               "\"" + got + "\"");
+        break;
+      }
+    }
+  }
+
+  ModulePort& port_;
+  std::string file_;
+  std::string module_option_;
+  SimulatorModel model_;
+  std::unique_ptr<GaugeModule> module_;
+  std::unique_ptr<GaugeInstallation> installations_[kMostInstallations];
+  int current_ = 1;
+  size_t consumed_ = 0;
+  int failures_ = 0;
+};
+
+}  // namespace
+
+int play_scenario(ModulePort& port, const std::string& file, const std::string& module,
+                  const std::vector<std::string>& catalogues) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw HostError(file + ": cannot open the scenario");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto slash = file.find_last_of("/\\");
+  std::string base = slash == std::string::npos ? "." : file.substr(0, slash);
+  return ScenarioRun(port, file, module, merged_catalogue(catalogues)).run(parse_scenario(text.str(), base, file));
+}

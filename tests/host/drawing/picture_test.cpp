@@ -1,0 +1,123 @@
+#include "drawing/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/host_error.h"
+
+namespace {
+
+// An 8-bit bitmap resource (no file header), colour i = (i, 2i, 3i) in
+// (red, green, blue); pixels given top-down.
+std::vector<uint8_t> resource(int32_t w, int32_t h, const std::vector<uint8_t>& top_down) {
+  std::vector<uint8_t> b(40 + 1024);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
+  };
+  size_t stride = (size_t(w) + 3) & ~size_t(3);
+  put32(0, 40), put32(4, uint32_t(w)), put32(8, uint32_t(h));
+  b[12] = 1, b[14] = 8;
+  put32(20, uint32_t(stride * h));
+  for (int i = 0; i < 256; ++i) b[40 + 4 * i] = uint8_t(3 * i), b[41 + 4 * i] = uint8_t(2 * i), b[42 + 4 * i] = uint8_t(i);
+  for (int32_t y = h - 1; y >= 0; --y) {
+    for (int32_t x = 0; x < w; ++x) b.push_back(top_down[size_t(y) * w + x]);
+    b.resize(b.size() + stride - w);
+  }
+  return b;
+}
+
+uint32_t colour(uint8_t i) { return uint32_t(i) << 16 | uint32_t(uint8_t(2 * i)) << 8 | uint8_t(3 * i); }
+
+}  // namespace
+
+TEST(Picture, DecodesRowsBottomUpThroughTheColourTable) {
+  auto bytes = resource(3, 2, {1, 2, 3, 4, 5, 6});
+  Picture p = decode_bitmap_resource(bytes, "test");
+  ASSERT_EQ(p.width, 3);
+  ASSERT_EQ(p.height, 2);
+  EXPECT_EQ(p.at(0, 0), colour(1)) << "top left";
+  EXPECT_EQ(p.at(2, 1), colour(6)) << "bottom right";
+}
+
+TEST(Picture, RejectsBrokenStorage) {
+  struct Case {
+    const char* name;
+    size_t at;        // byte to change in a good 3 x 2 resource
+    uint32_t value;   // its new 32-bit value
+    const char* message;
+  } cases[] = {
+      {"header size", 0, 12, "header size 12"},
+      {"height lies", 8, 40, "header gives an image size"},
+      {"negative height", 8, uint32_t(-2), "size 3 x -2"},
+      {"bits", 14, 24, "1 plane(s) of 24 bits"},
+      {"compressed", 16, 1, "compression 1"},
+      {"colours used", 32, 16, "16 colours used"},
+      {"image size", 20, 9999, "header gives an image size of 9999"},
+  };
+  for (const Case& c : cases) {
+    auto bytes = resource(3, 2, {1, 2, 3, 4, 5, 6});
+    for (int i = 0; i < 4; ++i) bytes[c.at + i] = uint8_t(c.value >> (8 * i));
+    if (c.at == 14) bytes[16] = 0, bytes[17] = 0;  // the bit count is 16 bits wide
+    try {
+      decode_bitmap_resource(bytes, "bitmap");
+      ADD_FAILURE() << c.name << ": expected a HostError with \"" << c.message << "\", got none";
+    } catch (const HostError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+          << c.name << ": expected \"" << c.message << "\", got \"" << e.what() << "\"";
+    }
+  }
+  auto truncated = resource(3, 2, {1, 2, 3, 4, 5, 6});
+  truncated.resize(truncated.size() - 1);
+  EXPECT_THROW(decode_bitmap_resource(truncated, "bitmap"), HostError) << "resource shorter than its header says";
+  EXPECT_THROW(decode_bitmap_resource(std::vector<uint8_t>(39), "bitmap"), HostError) << "shorter than a header";
+}
+
+TEST(Picture, PureBlackStaysUndrawnAndPicturesClipAtTheEdges) {
+  Canvas canvas(4, 4);
+  for (auto& p : canvas.pixels) p = 0x112233;
+  Picture picture{2, 2, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}};
+  draw_picture(canvas, picture, 3, 3);
+  EXPECT_EQ(canvas.at(3, 3), 0x112233u) << "pure black left undrawn";
+  draw_picture(canvas, picture, 0, 0);
+  EXPECT_EQ(canvas.at(1, 0), 0xFF0000u);
+  EXPECT_EQ(canvas.at(0, 1), 0x00FF00u);
+  draw_picture(canvas, picture, -1, -1);  // only its last pixel lands
+  EXPECT_EQ(canvas.at(0, 0), 0x0000FFu);
+}
+
+TEST(Picture, TurnsAboutThePivotClockwise) {
+  Picture arrow{5, 1, {0x000000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000}};  // pivot (0, 0), pointing right
+  struct Case {
+    double degrees;
+    int32_t x, y;  // a face pixel the arrow must cover; the pivot stands at (5, 5)
+  } cases[] = {{0, 8, 5}, {90, 5, 8}, {180, 2, 5}, {270, 5, 2}};
+  for (const Case& c : cases) {
+    Canvas canvas(11, 11);
+    draw_turned_picture(canvas, arrow, 0, 0, 5, 5, c.degrees);
+    EXPECT_EQ(canvas.at(c.x, c.y), 0xFF0000u) << c.degrees << " degrees: expected red at (" << c.x << ", " << c.y << ")";
+    EXPECT_EQ(canvas.at(5, 5), 0u) << c.degrees << " degrees: the black pivot pixel stays undrawn";
+  }
+}
+
+// Drawn straight onto the canvas, a turn gives exactly what the kept turned
+// picture gives when copied: over the face, across its edges, at turns that
+// are and are not multiples of 90 degrees, leaving black undrawn.
+TEST(Picture, TurnDrawnStraightMatchesTheKeptTurnedPicture) {
+  Picture card{7, 5, {}};
+  for (int32_t i = 0; i < card.width * card.height; ++i) card.pixels.push_back(i % 4 == 0 ? 0 : 0x010203u * uint32_t(i));
+  struct Case {
+    int32_t pivot_x, pivot_y, face_x, face_y;
+    double degrees;
+  } cases[] = {{3, 2, 8, 8, 0},  {3, 2, 8, 8, 37.5}, {0, 0, 8, 8, 90},  {6, 4, 8, 8, 181},  {3, 2, 0, 0, 300},
+               {3, 2, 15, 1, 45}, {3, 2, -3, 8, 10},  {3, 2, 8, 40, 5}, {3, 2, 8, 8, -725.25}};
+  for (const Case& c : cases) {
+    Canvas straight(16, 12), kept(16, 12);
+    for (size_t i = 0; i < straight.pixels.size(); ++i) straight.pixels[i] = kept.pixels[i] = 0x00ABCDu + uint32_t(i);
+    draw_turned_picture(straight, card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, c.degrees);
+    TurnedPicture turned = turn_picture(card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, c.degrees, 16, 12);
+    draw_picture(kept, turned.picture, turned.x, turned.y);
+    EXPECT_EQ(straight.pixels, kept.pixels) << c.degrees << " degrees about (" << c.pivot_x << ", " << c.pivot_y
+                                            << ") on (" << c.face_x << ", " << c.face_y << ")";
+  }
+}
