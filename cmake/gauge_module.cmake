@@ -185,6 +185,7 @@ EXPORTS
   target_link_libraries(${module} PRIVATE gauge_frame gauge_code_flags)
   target_compile_definitions(${module} PRIVATE GAUGE_MODULE_NAME="${G_MODULE}")
   add_dependencies(${module} build_machine_tools)
+  check_gauge_catalogues(${target} ${CMAKE_CURRENT_SOURCE_DIR})
   set_target_properties(${module} PROPERTIES
     OUTPUT_NAME ${G_MODULE} PREFIX "" SUFFIX ".gau"
     LIBRARY_OUTPUT_DIRECTORY ${output_dir}

@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "element_records.h"
 #include "expect_record.h"
 #include "guarded_test_calls.h"
@@ -135,10 +139,32 @@ void expect_initialize_and_update_forward_the_root(const GaugeHeader& header, Im
   }
 }
 
+// Whether the entry is memory of the list: under AddressSanitizer the bytes
+// past a global array are poisoned, so a list that lacks its end entry is
+// reported there instead of read past. Elsewhere nothing tells where the
+// array ends; the build's record check refuses such a list first.
+static bool entry_is_in_the_list(const MouseArea* entry) {
+#if defined(__SANITIZE_ADDRESS__)
+  return __asan_region_is_poisoned(const_cast<MouseArea*>(entry), sizeof *entry) == nullptr;
+#else
+  (void)entry;
+  return true;
+#endif
+}
+
 void expect_mouse_areas(const MouseArea* list, const MouseAreaCase* cases, size_t count) {
   ASSERT_NE(list, nullptr);
   for (size_t i = 0; i < count; ++i) {
     SCOPED_TRACE(::testing::Message() << "entry " << i + 1 << ", " << cases[i].role);
+    if (!entry_is_in_the_list(list + i)) {
+      ADD_FAILURE() << "expected " << count << " entries, got a list of " << i << " without an end of list";
+      return;
+    }
+    // Nothing after the end of list is the list's.
+    if (list[i].kind == kMouseEndOfList && i + 1 < count) {
+      ADD_FAILURE() << "expected " << count << " entries, got a list that ends at entry " << i + 1;
+      return;
+    }
     expect_record(list[i], cases[i].expected);
   }
 }

@@ -69,7 +69,9 @@ struct MouseAreaCase {
   MouseArea expected;
 };
 
-// The list's entries, one per case in order, each by expect_record.
+// The list's entries, one per case in order, each by expect_record. A list
+// that ends before the table, or (under AddressSanitizer) whose array ends
+// before its end entry, is reported and read no further.
 void expect_mouse_areas(const MouseArea* list, const MouseAreaCase* cases, size_t count);
 template <size_t N>
 void expect_mouse_areas(const MouseArea* list, const MouseAreaCase (&cases)[N]) {

@@ -101,6 +101,9 @@ double parse_number(const std::string& word, const std::string& what) {
 std::string range_text(const NumberRange& range) {
   constexpr double largest = std::numeric_limits<double>::max();
   if (range.low <= -largest && range.high >= largest) return range.whole ? "any whole number" : "any finite number";
+  if (range.high >= largest)
+    return std::string(range.whole ? "a whole number" : "a number") + " of " + bound_text(range.low, range.hex) +
+           " or more";
   return std::string(range.whole ? "a whole number" : "a number") + " from " + bound_text(range.low, range.hex) +
          " to " + bound_text(range.high, range.hex);
 }

@@ -125,7 +125,11 @@ void ElementHost::install_mouse_list(MouseArea* list, GaugeHeader* header, void*
     throw HostError("install_mouse_list was given the size address " + hex(reinterpret_cast<uintptr_t>(image_size)) +
                     ", not 4 bytes into the root's host image " + hex(reinterpret_cast<uintptr_t>(root_image)));
   image_.require(list, sizeof(MouseArea), "mouse list");
-  mouse_tree_ = parse_mouse_list(image_, list, root_image->width, root_image->height);
+  try {
+    mouse_tree_ = parse_mouse_list(image_, list, root_image->width, root_image->height);
+  } catch (const HostError& e) {
+    throw HostError("gauge \"" + gauge_.name + "\": " + e.what());
+  }
   mouse_list_ = list;
 }
 

@@ -61,6 +61,8 @@ class ElementHost : public ElementResources {
   const Canvas* frame() const { return frame_.get(); }
   const std::optional<MouseTree>& mouse_tree() const { return mouse_tree_; }
   const GaugeGraph& gauge() const { return gauge_; }
+  // What update and plot left of element i of gauge().elements.
+  const ElementState& state(size_t element) const { return states_.at(element); }
   const Picture& picture(uint32_t resource_id) const override;
 
   // ElementResources, for the kinds' routines (element_kinds.h).

@@ -9,20 +9,20 @@ MouseTree parse_mouse_list(const ModuleImage& image, const MouseArea* first, int
                            int32_t face_height) {
   MouseTree tree{};
   std::vector<int> open;  // indices of open regions, innermost last
+  // The record, named by its address: a module keeps no names.
+  const std::string list = "mouse list at " + hex(reinterpret_cast<uintptr_t>(first));
   for (size_t i = 0;; ++i) {
     const MouseArea* area = first + i;
-    const std::string label = "mouse list entry " + std::to_string(i);
-    if (i > kMostListEntries) throw HostError("mouse list has more than " + std::to_string(kMostListEntries) + " entries");
-    if (!image.holds(area, sizeof *area))
-      throw HostError("mouse list at " + hex(reinterpret_cast<uintptr_t>(first)) +
-                      " runs past the end of its section without an end of list");
+    const std::string label = list + ", entry " + std::to_string(i);
+    if (i > kMostListEntries) throw HostError(list + " has more than " + std::to_string(kMostListEntries) + " entries");
+    if (!image.holds(area, sizeof *area)) throw HostError(list + " runs past the end of its section without an end of list");
     int parent = open.empty() ? -1 : open.back();
     switch (area->kind) {
       case kMouseEndOfList:
         if (!open.empty())
-          throw HostError("mouse list ends at entry " + std::to_string(i) + " with " + std::to_string(open.size()) +
+          throw HostError(list + " ends at entry " + std::to_string(i) + " with " + std::to_string(open.size()) +
                           " region(s) still open");
-        if (tree.nodes.empty()) throw HostError("mouse list holds no region");
+        if (tree.nodes.empty()) throw HostError(list + " holds no region");
         tree.entry_count = i + 1;
         return tree;
       case kMouseEndOfRegion:

@@ -27,6 +27,9 @@ constexpr OperandKind kFacePoint{{0, 2147483647.0, true, false}, "inside the fac
 constexpr OperandKind kChannel{{0, 255, true, false}, nullptr};
 constexpr OperandKind kTolerance{{0, 255, false, false}, nullptr};
 constexpr OperandKind kCursor{{-2147483648.0, 2147483647.0, true, false}, nullptr};
+constexpr OperandKind kScaleTolerance{{0, kLargest, false, false}, "in the scale's units"};
+constexpr OperandKind kDialDegrees{{0, 360, false, false}, "clockwise from straight up, as a dial is read"};
+constexpr OperandKind kDegreeTolerance{{0, 180, false, false}, nullptr};
 
 struct Operand {
   const char* name;  // as --help and messages show it
@@ -75,6 +78,11 @@ constexpr VerbShape shapes[] = {
     {"expect-help", ScenarioVerb::expect_help, nullptr, 3, {kX, kY, {"ID", &kId}}, "the help id at a face pixel"},
     {"expect-text", ScenarioVerb::expect_text, nullptr, 2, {kX, kY},
      "the string whose box holds the point shows exactly TEXT", "\"TEXT\""},
+    {"expect-needle", ScenarioVerb::expect_needle, nullptr, 2, {kVar, kVarValue, {"WITHIN", &kScaleTolerance}},
+     "the needle of VAR points at VALUE on its scale, within WITHIN (0)"},
+    {"expect-needle-angle", ScenarioVerb::expect_needle_angle, nullptr, 2,
+     {kVar, {"DEGREES", &kDialDegrees}, {"WITHIN", &kDegreeTolerance}},
+     "the needle of VAR points DEGREES round its dial, within WITHIN (0)"},
     {"catalogue", ScenarioVerb::catalogue, "FILE", 0, {}, "merge a catalogue file over the model's (catalogue --help)"},
 };
 

@@ -19,7 +19,7 @@
 
 enum class ScenarioVerb {
   load, install, use, kill, unload, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
-  expect_cursor, expect_help, expect_text, catalogue,
+  expect_cursor, expect_help, expect_text, expect_needle, expect_needle_angle, catalogue,
 };
 
 // Installations a scenario may hold of one module at once, numbered from 1.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/number_text.h"
+#include "drawing/needle_reading.h"
 #include "drawing/png_file.h"
 #include "model/built_in_catalogue.h"
 #include "model/catalogue_file.h"
@@ -121,6 +122,26 @@ class ScenarioRun {
     return found->text_buffer ? found->text_buffer : "";
   }
 
+  // The needle element that shows variable `number`, and what the last
+  // frame left of it; stops the run unless exactly one needle shows it.
+  std::pair<const NeedleElement*, const ElementState*> needle_of(const ScenarioCommand& c, GaugeInstallation& i,
+                                                                 uint32_t number) {
+    std::pair<const NeedleElement*, const ElementState*> found{nullptr, nullptr};
+    int count = 0;
+    const auto& elements = i.host().gauge().elements;
+    for (size_t e = 0; e < elements.size(); ++e) {
+      if (elements[e].element->kind != kNeedleElement) continue;
+      const auto* needle = reinterpret_cast<const NeedleElement*>(elements[e].element);
+      if (needle->variable.variable_id != number) continue;
+      found = {needle, &i.host().state(e)};
+      ++count;
+    }
+    if (count == 0) stop(c, "no needle shows variable " + hex(number) + "; inspect lists each needle's variable");
+    if (count > 1)
+      stop(c, std::to_string(count) + " needles show variable " + hex(number) + "; expect-needle takes one needle's");
+    return found;
+  }
+
   void unload() {
     for (auto& i : installations_) i.reset();
     module_.reset();
@@ -232,6 +253,28 @@ class ScenarioRun {
         require_on_face(c, i, c.s32(0), c.s32(1));
         uint32_t got = i.host().pointer_at(c.s32(0), c.s32(1)).help_id;
         if (got != c.u32(2)) fail(c, "help id " + hex(c.u32(2)), "help id " + hex(got));
+        break;
+      }
+      case ScenarioVerb::expect_needle:
+      case ScenarioVerb::expect_needle_angle: {
+        frame(c);  // where the last tick drew it
+        auto [needle, state] = needle_of(c, current(c), c.u32(0));
+        double turn = state->last_turn ? state->last_turn->degrees : 0.0;
+        double tolerance = n.size() > 2 ? n[2] : 0;
+        auto degrees = [](double d) {
+          char text[32];
+          std::snprintf(text, sizeof text, "%.2f degrees", d);
+          return std::string(text);
+        };
+        std::string within = tolerance > 0 ? " within " + number_text(tolerance) : "";
+        std::string got = "it shows " + number_text(state->shown) + ", at " + degrees(dial_degrees(turn));
+        std::string whose = "the needle of " + hex(c.u32(0)) + " at ";
+        if (c.verb == ScenarioVerb::expect_needle) {
+          if (!points_at(needle->header.position, needle->scale_table, needle->scale_count, turn, n[1], tolerance))
+            fail(c, whose + number_text(n[1]) + " on its scale" + within, got);
+        } else if (degrees_apart(dial_degrees(turn), n[1]) > tolerance + 1e-6) {
+          fail(c, whose + degrees(n[1]) + within, got);
+        }
         break;
       }
       case ScenarioVerb::expect_text: {

@@ -98,6 +98,8 @@ TEST(NumberText, StatesAndChecksRanges) {
   EXPECT_EQ(range_text(channel), "a whole number from 0 to 255");
   EXPECT_EQ(range_text(kVariableNumbers), "a whole number from 1 to 0xFFFFFFFF");
   EXPECT_EQ(range_text(any), "any finite number");
+  EXPECT_EQ(range_text({.low = 0, .high = std::numeric_limits<double>::max(), .whole = false, .hex = false}),
+            "a number of 0 or more");
   struct Case {
     double value;
     bool in;

@@ -147,6 +147,21 @@ TEST(ElementHost, RejectsServicesGivenTheWrongRecords) {
   EXPECT_THROW(g.host.install(g.root(), 0), HostError) << "a missing bitmap";
 }
 
+// A broken mouse list is named by its gauge and its address, the record
+// an author then looks for.
+TEST(ElementHost, NamesTheGaugeAndTheListOfABrokenMouseList) {
+  Fixture f;
+  f.r->mouse[1] = kMouseEndOfListEntry;  // the region is never closed
+  f.host.install(f.root(), 0);
+  try {
+    f.host.install_mouse_list(f.r->mouse, &f.r->header, static_cast<uint8_t*>(f.r->face.host_image) + 4);
+    ADD_FAILURE() << "expected a HostError, got none";
+  } catch (const HostError& e) {
+    EXPECT_EQ(std::string(e.what()), "gauge \"T\": mouse list at " + hex(reinterpret_cast<uintptr_t>(f.r->mouse)) +
+                                         " ends at entry 1 with 1 region(s) still open");
+  }
+}
+
 TEST(ElementHost, SizesAStringsBufferFromItsCharacterCount) {
   struct Case {
     uint32_t char_count;

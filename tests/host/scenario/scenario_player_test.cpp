@@ -76,6 +76,10 @@ TEST(ScenarioPlayer, RunTimeFaultsStopAtTheirLine) {
        "{s}:3: no string element's box holds the point (5, 5)"},
       {"expect-text before a frame", "load host_test_gauge.gau\nexpect-text 0 50 \"0\"\n",
        "{s}:2: installation 1 has drawn no frame; tick first"},
+      {"expect-needle on a slider's variable", "load host_test_gauge.gau\ntick\nexpect-needle 0x28 0\n",
+       "{s}:3: no needle shows variable ADDRESS; inspect lists each needle's variable"},
+      {"expect-needle before a frame", "load host_test_gauge.gau\nexpect-needle-angle 0x89 90\n",
+       "{s}:2: installation 1 has drawn no frame; tick first"},
   };
   LinkedModulePort port;
   ScenarioFolder folder;
@@ -127,6 +131,59 @@ TEST(ScenarioPlayer, ExpectTextComparesTheStringShownAfterTheLastTick) {
   EXPECT_EQ(failures, 2);
   EXPECT_EQ(printed, scenario + ":5: expected text \"12\" at (63, 63), got \"123\"\n" + scenario +
                          ":9: expected text \"7 # no comment\" at (5, 60), got \"7\"\n");
+}
+
+// The test gauge's table needle pivots at (48, 16) and points right at 0,
+// up at 10 and left at 20 (0x89); its plain needle is turned by the degrees
+// of 0x2D from its bitmap, which points right.
+TEST(ScenarioPlayer, ExpectNeedleReadsTheNeedleByItsScaleOrItsDial) {
+  const struct {
+    const char* check;
+    bool passes;
+  } cases[] = {
+      {"expect-needle 0x89 10", true},
+      {"expect-needle-angle 0x89 0", true},
+      {"expect-needle-angle 0x89 360", true},
+      {"expect-needle 0x89 9.9", false},
+      {"expect-needle 0x89 9.9 0.1", true},
+      {"expect-needle 0x89 10.2 0.1", false},
+      {"expect-needle-angle 0x89 359", false},
+      {"expect-needle-angle 0x89 359 1", true},
+      {"expect-needle-angle 0x89 2 1", false},
+  };
+  LinkedModulePort port;
+  ScenarioFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.check);
+    std::string scenario = folder.write("needle.scn", std::string("load host_test_gauge.gau\nset 0x89 10\ntick\n") +
+                                                          c.check + "\n");
+    testing::internal::CaptureStderr();
+    int failures = play_scenario(port, scenario);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(failures, c.passes ? 0 : 1) << printed;
+  }
+  // Halfway between two entries, beyond the table's end, and a needle
+  // without a table; a failure says where the needle points.
+  std::string scenario = folder.write("needles.scn",
+                                      "load host_test_gauge.gau\n"
+                                      "set 0x89 5\n"
+                                      "set 0x2D 90\n"
+                                      "tick\n"
+                                      "expect-needle-angle 0x89 45\n"
+                                      "expect-needle 0x89 4 1\n"
+                                      "expect-needle 0x2D 90\n"
+                                      "expect-needle-angle 0x2D 180\n"
+                                      "set 0x89 35\n"
+                                      "tick\n"
+                                      "expect-needle 0x89 20\n"
+                                      "expect-needle 0x89 30\n"
+                                      "expect-needle 0x89 15 2\n");
+  testing::internal::CaptureStderr();
+  int failures = play_scenario(port, scenario);
+  std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(printed, scenario + ":13: expected the needle of 0x89 at 15 on its scale within 2, got it shows 35, at "
+                                "270.00 degrees\n");
 }
 
 TEST(ScenarioPlayer, ABareLoadTakesTheModuleOfTheOption) {
