@@ -53,6 +53,7 @@ standing_up() {
   fi
   if [ -f "$state/ready" ] && alive "$(qemu_of "$state")"; then return 0; fi
   [ -d "$state" ] || return 1
+  standing_found_dead=1
   echo "guest: the standing guest for $wine_prefix has stopped; removing what it left in $state" >&2
   show_logs "$state"
   remove_standing "$state"
