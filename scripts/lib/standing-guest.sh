@@ -170,7 +170,7 @@ start_standing() {
   mkdir -m 0700 "$state" "$state/requests"
   printf '%s' "$wine_prefix" >"$state/prefix"
   mkfifo -m 0600 "$state/control.in" "$state/control.out"
-  start_virtiofsd "$state" auto {boot_lock}>&-
+  start_virtiofsd "$state" 1 {boot_lock}>&-
   # A session of its own: the caller's terminal's Ctrl+C and hang-up do
   # not reach it.
   qemu_launcher=setsid start_qemu "$dir" "$state" gauge_stand=1 \
