@@ -1,0 +1,78 @@
+# Sourced by scripts/edit-to-seen --render, with its table of edits: runs
+# `scripts/watch FOLDER --render` and, ROUNDS times, saves each edit and
+# then the original back, timing each save to the new picture (the
+# watch's file differs from the one before the save; polled every 0.1 s).
+# The sources are restored on every way out.
+# usage: source scripts/lib/edit-to-picture.sh ROUNDS
+rounds=$1
+work=$checkout/build/edit-to-picture
+rm -rf "$work"
+mkdir -p "$work"
+fail() { echo "edit-to-seen: $*" >&2; exit 1; }
+for i in "${!edit_files[@]}"; do
+  grep -qF "${edit_from[$i]}" "$folder/${edit_files[$i]}" ||
+    fail "$folder/${edit_files[$i]} no longer holds \"${edit_from[$i]}\" to change"
+  cp -p "$folder/${edit_files[$i]}" "$work/original-${edit_files[$i]}"
+done
+
+watch_pid=
+finish() {
+  local i
+  for i in "${!edit_files[@]}"; do
+    cmp -s "$work/original-${edit_files[$i]}" "$folder/${edit_files[$i]}" ||
+      cp "$work/original-${edit_files[$i]}" "$folder/${edit_files[$i]}"
+  done
+  if [ -n "$watch_pid" ]; then kill -- "-$watch_pid" 2>/dev/null || true; fi
+}
+trap finish EXIT
+
+now() { date +%s.%N; }
+picture=$work/face.png
+# The watch in a process group of its own, so that it ends whole.
+setsid bash scripts/watch "$folder" --render "$picture" >"$work/watch.out" 2>&1 &
+watch_pid=$!
+tries=0
+until [ -f "$picture" ]; do
+  kill -0 "$watch_pid" 2>/dev/null || fail "the watch ended: $(cat "$work/watch.out")"
+  tries=$((tries + 1))
+  [ $tries -lt 6000 ] || fail "no first picture within 600 s: $(cat "$work/watch.out")"
+  sleep 0.1
+done
+
+# until_new SAVED: seconds from SAVED until the picture differs from
+# $work/before.png.
+until_new() {
+  local deadline=$((SECONDS + 180))
+  until ! cmp -s "$picture" "$work/before.png"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "no new picture within 180 s of the save: $(tail -n 4 "$work/watch.out")"
+    sleep 0.1
+  done
+  awk -v s="$1" -v e="$(now)" 'BEGIN {printf "%.1f", e - s}'
+}
+
+# save I FROM TO: replaces FROM by TO in edit I's file, in place.
+save() {
+  sed -i "s/$(sed 's/[][\.*^$/]/\\&/g' <<<"$2")/$3/" "$folder/${edit_files[$1]}"
+}
+
+results=()
+for round in $(seq "$rounds"); do
+  for i in "${!edit_files[@]}"; do
+    cp "$picture" "$work/before.png"
+    saved=$(now)
+    save "$i" "${edit_from[$i]}" "${edit_to[$i]}"
+    results+=("$(printf 'round %s  %-12s %-42s new picture %5s s after the save' \
+      "$round" "${edit_files[$i]}" "(${edit_shows[$i]})" "$(until_new "$saved")")")
+    cp "$picture" "$work/before.png"
+    saved=$(now)
+    save "$i" "${edit_to[$i]}" "${edit_from[$i]}"
+    results+=("$(printf 'round %s  %-12s %-42s new picture %5s s after the save' \
+      "$round" "${edit_files[$i]}" "(undone)" "$(until_new "$saved")")")
+  done
+done
+where="where Windows programs run"
+[ "$(bash scripts/probe --mode)" = emulated ] && where="in the standing guest (emulated)"
+echo "=== save to new picture under scripts/watch --render, $where, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '  %s\n' "${results[@]}"
+echo "  the watch's lines:"
+sed 's/^/    /' "$work/watch.out"
