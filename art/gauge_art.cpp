@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "art_catalogue.h"
+#include "art_registry.h"
 #include "bmp_file.h"
 #include "contact_sheet.h"
 #include "resource_lines.h"

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "art_catalogue.h"
+#include "art_registry.h"
 
 namespace art {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "art_catalogue.h"
+#include "art_registry.h"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "art_catalogue.h"
+#include "art_registry.h"
 #include "bitmaps.h"
 #include "instrument_parts.h"
 #include "lettering.h"

@@ -15,9 +15,15 @@ inline constexpr uint32_t kImageLayeredCover = 0x400F;    // adds 0x0008 | 0x000
 inline constexpr uint32_t kImageText = 0x0004;            // a string: no bitmap
 
 // --- text_format of a string: the Windows text-drawing flags ----------------
-inline constexpr uint32_t kTextFormatCentred = 0x01;
-inline constexpr uint32_t kTextFormatVerticallyCentred = 0x04;
-inline constexpr uint32_t kTextFormatSingleLine = 0x20;
+// The gauges here use the first three; the host reads them all.
+inline constexpr uint32_t kTextFormatCentred = 0x01;            // left when neither centred nor right
+inline constexpr uint32_t kTextFormatVerticallyCentred = 0x04;  // top when neither this nor bottom
+inline constexpr uint32_t kTextFormatSingleLine = 0x20;         // vertical alignment counts only with it
+inline constexpr uint32_t kTextFormatRight = 0x02;
+inline constexpr uint32_t kTextFormatBottom = 0x08;
+inline constexpr uint32_t kTextFormatNoClip = 0x100;
+inline constexpr uint32_t kTextFormatCalcRect = 0x400;  // measures instead of drawing
+inline constexpr uint32_t kTextFormatNoPrefix = 0x800;  // '&' is a character, not an underline mark
 // One line centred in its box, as every readout here is drawn.
 inline constexpr uint32_t kTextCentredLine =
     kTextFormatCentred | kTextFormatVerticallyCentred | kTextFormatSingleLine;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "art_catalogue.h"
+#include "art_registry.h"
 #include "bitmaps.h"
 #include "dial.h"
 #include "instrument_parts.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "art_catalogue.h"
+#include "art_registry.h"
 #include "bitmaps.h"
 #include "instrument_parts.h"
 #include "lettering.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "art_catalogue.h"
+#include "art_registry.h"
 #include "bitmaps.h"
 #include "dial.h"
 #include "instrument_parts.h"

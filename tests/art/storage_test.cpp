@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "art_catalogue.h"
+#include "art_registry.h"
 #include "bitmap_file.h"
 #include "resource_lines.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "drawing/picture.h"
+#include "drawing/canvas.h"
 
 class BitmapSource {
  public:

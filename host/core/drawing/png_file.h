@@ -3,6 +3,6 @@
 #pragma once
 #include <string>
 
-#include "drawing/picture.h"
+#include "drawing/canvas.h"
 
 void write_png(const Picture& picture, const std::string& path, int scale);

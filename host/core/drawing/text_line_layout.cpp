@@ -2,28 +2,28 @@
 
 namespace {
 
-// The flags whose effect single_line_place reproduces; DT_CALCRECT never
-// reaches the drawing.
-constexpr uint32_t kLaidOut =
-    kTextCenter | kTextRight | kTextVCenter | kTextBottom | kTextSingleLine | kTextNoClip | kTextNoPrefix;
+// The flags whose effect single_line_place reproduces; kTextFormatCalcRect
+// never reaches the drawing.
+constexpr uint32_t kLaidOut = kTextFormatCentred | kTextFormatRight | kTextFormatVerticallyCentred |
+                              kTextFormatBottom | kTextFormatSingleLine | kTextFormatNoClip | kTextFormatNoPrefix;
 
 }  // namespace
 
 std::optional<LinePlace> single_line_place(uint32_t format, int32_t box_width, int32_t box_height, int32_t line_width,
                                            int32_t line_height) {
-  if ((format & ~kLaidOut) != 0 || (format & kTextSingleLine) == 0) return std::nullopt;
+  if ((format & ~kLaidOut) != 0 || (format & kTextFormatSingleLine) == 0) return std::nullopt;
   // Centre and right together, or vcentre and bottom, are not alignments of
   // their own: leave them to DrawText rather than guess which one wins.
-  if ((format & kTextCenter) && (format & kTextRight)) return std::nullopt;
-  if ((format & kTextVCenter) && (format & kTextBottom)) return std::nullopt;
+  if ((format & kTextFormatCentred) && (format & kTextFormatRight)) return std::nullopt;
+  if ((format & kTextFormatVerticallyCentred) && (format & kTextFormatBottom)) return std::nullopt;
   // Sums in 64 bits: a record's box may be as wide as int32 allows. The
   // halves are C's, rounding toward zero, as DrawText's own arithmetic.
   const int64_t w = box_width, h = box_height, lw = line_width, lh = line_height;
   int64_t x = 0, y = 0;
-  if (format & kTextCenter) x = (w - lw) / 2;
-  if (format & kTextRight) x = w - lw;
-  if (format & kTextVCenter) y = h / 2 - lh / 2;
-  if (format & kTextBottom) y = h - lh;
+  if (format & kTextFormatCentred) x = (w - lw) / 2;
+  if (format & kTextFormatRight) x = w - lw;
+  if (format & kTextFormatVerticallyCentred) y = h / 2 - lh / 2;
+  if (format & kTextFormatBottom) y = h - lh;
   if (x < INT32_MIN || x > INT32_MAX || y < INT32_MIN || y > INT32_MAX) return std::nullopt;
   return LinePlace{int32_t(x), int32_t(y)};
 }
@@ -31,7 +31,7 @@ std::optional<LinePlace> single_line_place(uint32_t format, int32_t box_width, i
 bool drawn_glyph_by_glyph(std::string_view text, uint32_t format) {
   for (char c : text) {
     if (c < ' ' || c > '~') return false;
-    if (c == '&' && (format & kTextNoPrefix) == 0) return false;
+    if (c == '&' && (format & kTextFormatNoPrefix) == 0) return false;
   }
   return true;
 }

@@ -17,15 +17,7 @@
 #include <optional>
 #include <string_view>
 
-// DrawText's format flags, by value.
-inline constexpr uint32_t kTextCenter = 0x01;      // left when neither centre nor right
-inline constexpr uint32_t kTextRight = 0x02;
-inline constexpr uint32_t kTextVCenter = 0x04;     // top when neither vcentre nor bottom
-inline constexpr uint32_t kTextBottom = 0x08;
-inline constexpr uint32_t kTextSingleLine = 0x20;  // vertical alignment counts only with it
-inline constexpr uint32_t kTextNoClip = 0x100;
-inline constexpr uint32_t kTextCalcRect = 0x400;   // measures instead of drawing; the painter drops it
-inline constexpr uint32_t kTextNoPrefix = 0x800;   // '&' is a character, not an underline mark
+#include "host_values.h"  // the format flags
 
 // The line cell's top left corner, relative to the box's.
 struct LinePlace {

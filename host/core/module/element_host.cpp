@@ -59,7 +59,7 @@ void ElementHost::install(ElementHeader* root, uint32_t) {
     node.kind->install(*this, node.element, states_[i]);
   }
   const Picture& face = picture(gauge_.root()->header.resource_id);
-  frame_ = std::make_unique<Canvas>(face.width, face.height);
+  canvas_ = std::make_unique<Canvas>(face.width, face.height);
   installed_ = true;
 }
 
@@ -91,21 +91,21 @@ void ElementHost::generate(ElementHeader* root, uint32_t) {
 void ElementHost::plot(ElementHeader* root) {
   require_root(root, "plot_elements");
   require_installed("plot_elements");
-  // The root comes first onto a black frame, and its pure black stays black
-  // undrawn or copied: a root that fills the frame is copied whole.
+  // The root comes first onto a black canvas, and its pure black stays black
+  // undrawn or copied: a root that fills the canvas is copied whole.
   size_t first = 0;
   const ElementHeader* root_header = gauge_.elements[0].element;
   const Picture& face = picture(root_header->resource_id);
-  if (root_header->position.x == 0 && root_header->position.y == 0 && face.width == frame_->width &&
-      face.height == frame_->height) {
-    std::copy(face.pixels.begin(), face.pixels.end(), frame_->pixels.begin());
+  if (root_header->position.x == 0 && root_header->position.y == 0 && face.width == canvas_->width &&
+      face.height == canvas_->height) {
+    std::copy(face.pixels.begin(), face.pixels.end(), canvas_->pixels.begin());
     first = 1;
   } else {
-    std::fill(frame_->pixels.begin(), frame_->pixels.end(), kUndrawn);
+    std::fill(canvas_->pixels.begin(), canvas_->pixels.end(), kUndrawn);
   }
   for (size_t i = first; i < gauge_.elements.size(); ++i) {
     const ElementNode& node = gauge_.elements[i];
-    node.kind->draw(*this, *frame_, node.element, states_[i]);
+    node.kind->draw(*this, *canvas_, node.element, states_[i]);
   }
 }
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "drawing/bitmap_source.h"
-#include "drawing/picture.h"
+#include "drawing/canvas.h"
 #include "model/simulator_model.h"
 #include "records/element_resources.h"
 #include "records/mouse_list.h"
@@ -58,7 +58,8 @@ class ElementHost : public ElementResources {
   // Numbers of the free-standing variables the gauge has refreshed through
   // initialize_variable or lookup_variable, in the order first seen.
   const std::vector<uint32_t>& looked_up_variables() const { return looked_up_variables_; }
-  const Canvas* frame() const { return frame_.get(); }
+  // What plot drew last; null before the first plot.
+  const Canvas* canvas() const { return canvas_.get(); }
   const std::optional<MouseTree>& mouse_tree() const { return mouse_tree_; }
   const GaugeGraph& gauge() const { return gauge_; }
   // What update and plot left of element i of gauge().elements.
@@ -86,7 +87,7 @@ class ElementHost : public ElementResources {
   std::vector<std::unique_ptr<HostImage>> host_images_;
   std::vector<std::unique_ptr<char[]>> text_buffers_;
   std::vector<ElementState> states_;  // by index in gauge_.elements
-  std::unique_ptr<Canvas> frame_;
+  std::unique_ptr<Canvas> canvas_;
   std::optional<MouseTree> mouse_tree_;
   const MouseArea* mouse_list_ = nullptr;
   std::vector<uint32_t> looked_up_variables_;

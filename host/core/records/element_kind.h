@@ -25,7 +25,7 @@ struct ElementScale {
   uint32_t count;
 };
 
-// A box of the frame and the picture that fills it; null for a box filled
+// A box of the canvas and the picture that fills it; null for a box filled
 // with one colour.
 struct DrawnBox {
   const Picture* picture;
@@ -54,12 +54,12 @@ struct ElementKind {
   // calls the element's callback and keeps what it shows; `model` reads
   // the variables in their representation.
   void (*update)(const SimulatorModel& model, ElementHeader* element, ElementState& state);
-  // plot: draws what update kept onto the frame.
+  // plot: draws what update kept onto the canvas.
   void (*draw)(ElementResources& host, Canvas& canvas, ElementHeader* element, ElementState& state);
   // The scale table through which the element shows a variable; null for
   // a kind that has none.
   ElementScale (*scale)(const ElementHeader* element);
-  // What the element covers on the frame as it stands in its record, before
+  // What the element covers on the canvas as it stands in its record, before
   // any value moves or turns it: what bench copies for its floor.
   DrawnBox (*drawn_box)(const ElementResources& host, const ElementHeader* element);
 };

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "drawing/picture.h"
+#include "drawing/canvas.h"
 #include "element_records.h"
 
 // How a string element's text reaches the canvas: GDI on Windows.

@@ -25,13 +25,13 @@ BenchFigures bench_frames(GaugeSession& session, SimulatorModel& model, long fra
   }
   double frame_time = (seconds_now() - start) / frames;
 
-  const Canvas& drawn = *session.host().frame();
-  Canvas floor_frame(drawn.width, drawn.height);
+  const Canvas& drawn = *session.host().canvas();
+  Canvas floor_canvas(drawn.width, drawn.height);
   std::vector<Span> spans = drawn_spans(session.host());
   size_t floor_pixels = 0;
   for (const Span& s : spans) floor_pixels += size_t(s.width) * s.height;
   start = seconds_now();
-  for (long f = 0; f < frames; ++f) copy_spans(floor_frame, spans);
+  for (long f = 0; f < frames; ++f) copy_spans(floor_canvas, spans);
   double floor_time = (seconds_now() - start) / frames;
 
   return {.frames = frames, .width = drawn.width, .height = drawn.height, .elements = spans.size(),

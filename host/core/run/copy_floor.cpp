@@ -12,12 +12,12 @@ std::vector<Span> drawn_spans(const ElementHost& host) {
   return spans;
 }
 
-void copy_spans(Canvas& frame, const std::vector<Span>& spans) {
+void copy_spans(Canvas& canvas, const std::vector<Span>& spans) {
   for (const Span& s : spans) {
-    int64_t left = std::max<int64_t>(0, s.x), right = std::min<int64_t>(frame.width, int64_t(s.x) + s.width);
+    int64_t left = std::max<int64_t>(0, s.x), right = std::min<int64_t>(canvas.width, int64_t(s.x) + s.width);
     if (left >= right) continue;
-    for (int64_t row = std::max<int64_t>(0, -int64_t(s.y)); row < s.height && s.y + row < frame.height; ++row) {
-      uint32_t* to = frame.pixels.data() + size_t(s.y + row) * frame.width + left;
+    for (int64_t row = std::max<int64_t>(0, -int64_t(s.y)); row < s.height && s.y + row < canvas.height; ++row) {
+      uint32_t* to = canvas.pixels.data() + size_t(s.y + row) * canvas.width + left;
       if (s.pixels)
         std::memcpy(to, s.pixels + size_t(row) * s.width + (left - s.x), size_t(right - left) * 4);
       else

@@ -33,9 +33,9 @@ Soak run_cycles(ModulePort& port, const std::string& path, SimulatorModel& model
     a.tick();
     b.tick();
     if (n == 0) {
-      first_a = *a.host().frame();
-      first_b = *b.host().frame();
-    } else if (a.host().frame()->pixels != first_a.pixels || b.host().frame()->pixels != first_b.pixels) {
+      first_a = *a.host().canvas();
+      first_b = *b.host().canvas();
+    } else if (a.host().canvas()->pixels != first_a.pixels || b.host().canvas()->pixels != first_b.pixels) {
       if (soak.first_differing < 0) soak.first_differing = n;
       ++soak.frames_differing;
     }

@@ -94,7 +94,7 @@ class ScenarioRun {
   const Canvas& frame(const ScenarioCommand& c) {
     GaugeInstallation& i = current(c);
     if (!i.drawn()) stop(c, "installation " + std::to_string(current_) + " has drawn no frame; tick first");
-    return *i.host().frame();
+    return *i.host().canvas();
   }
 
   // A face point of click, expect-cursor and expect-help: within the root

@@ -4,12 +4,12 @@
 
 #include "base/number_text.h"
 #include "commands.h"
-#include "loaded_module.h"
 #include "model/built_in_catalogue.h"
 #include "model/catalogue_file.h"
 #include "module/gauge_lifecycle.h"
 #include "records/model_use_printer.h"
 #include "records/record_printer.h"
+#include "system_module_file.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ int inspect_command(const CommandLine& command_line) {
   GaugeSession session(command_line.operand(), model);
   const ModuleGraph& graph = session.graph();
   // gaugehost's port loads with the system loader (system_module_port.cpp).
-  const auto& module = static_cast<const LoadedModule&>(session.module().file());
+  const auto& module = static_cast<const SystemModuleFile&>(session.module().file());
   std::printf("module %s\n", module.path().c_str());
   line(1, "image " + hex(module.image().base()) + ", " + std::to_string(module.image().size()) + " bytes");
   line(1, "Linkage " + address(graph.linkage) + ": identifier " + hex(graph.linkage->identifier) + ", module_init " +

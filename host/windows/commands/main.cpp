@@ -12,8 +12,8 @@
 #include "base/number_text.h"
 #include "commands.h"
 #include "commands/command_line.h"
-#include "loaded_module.h"
 #include "module/panel_services_table.h"
+#include "system_module_file.h"
 
 static int run_command_line(const CommandLine& line) {
   switch (line.command().id) {

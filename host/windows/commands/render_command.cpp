@@ -10,6 +10,6 @@ int render_command(const CommandLine& line) {
   apply_settings(line, model);
   GaugeSession session(line.operand(), model);
   session.tick();
-  write_png(*session.host().frame(), line.text("-o"), static_cast<int>(line.whole("--scale")));
+  write_png(*session.host().canvas(), line.text("-o"), static_cast<int>(line.whole("--scale")));
   return 0;
 }

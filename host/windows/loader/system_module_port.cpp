@@ -1,14 +1,14 @@
 // gaugehost's module port: modules loaded by the system loader, strings
 // drawn with GDI.
 #include "gdi_text_painter.h"
-#include "loaded_module.h"
 #include "module/gauge_lifecycle.h"
+#include "system_module_file.h"
 
 namespace {
 
 class SystemModulePort : public ModulePort {
  public:
-  std::unique_ptr<ModuleFile> load(const std::string& path) override { return std::make_unique<LoadedModule>(path); }
+  std::unique_ptr<ModuleFile> load(const std::string& path) override { return std::make_unique<SystemModuleFile>(path); }
   std::unique_ptr<TextPainter> text_painter() override { return std::make_unique<GdiTextPainter>(); }
 };
 

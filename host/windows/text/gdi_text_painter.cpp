@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/host_error.h"
+#include "host_values.h"
 
 GdiTextPainter::GdiBox::GdiBox(const BoxStyle& style) : style_(style) {
   int w = style.width, h = style.height;
@@ -40,8 +41,8 @@ GdiTextPainter::GdiBox::~GdiBox() {
 }
 
 bool GdiTextPainter::GdiBox::draw(const char* text, std::vector<uint32_t>& pixels) {
-  // DT_CALCRECT would measure instead of draw.
-  const UINT format = style_.text_format & ~static_cast<UINT>(DT_CALCRECT);
+  // kTextFormatCalcRect would measure instead of draw.
+  const UINT format = style_.text_format & ~kTextFormatCalcRect;
   if (glyphs_->assemble(text, format, style_.width, style_.height, pixels)) return true;
   RECT box{0, 0, style_.width, style_.height};
   FillRect(dc_, &box, background_);

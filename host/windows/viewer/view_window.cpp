@@ -106,8 +106,8 @@ std::vector<PanelVariable> ViewWindow::panel_variables() const {
 void ViewWindow::create_controls() {
   panel_.reset();
   const ElementHost& host = session_->host();
-  face_width_ = host.frame() ? host.frame()->width : 1;
-  face_height_ = host.frame() ? host.frame()->height : 1;
+  face_width_ = host.canvas() ? host.canvas()->width : 1;
+  face_height_ = host.canvas() ? host.canvas()->height : 1;
   int face_w = face_width_ * scale_, face_h = face_height_ * scale_;
   int left_w = std::max(face_w, 300);
   int panel_x = kMargin + left_w + kMargin;
@@ -149,7 +149,7 @@ bool ViewWindow::on_key(const MSG& message) {
       case VK_PRIOR: panel_->select_next(-1); return true;
       case VK_NEXT: panel_->select_next(+1); return true;
       case VK_PAUSE: paused_ = !paused_; show_status(); return true;
-      case VK_F2: save_frame(); return true;
+      case VK_F2: save_picture(); return true;
       case VK_F5: after_reload(reloading_->reload()); return true;
       case VK_RETURN:
         if (!typing) return false;
@@ -164,7 +164,7 @@ bool ViewWindow::on_key(const MSG& message) {
     if (typing) return false;
     switch (message.wParam) {
       case VK_SPACE: case 'P': paused_ = !paused_; show_status(); return true;
-      case 'S': save_frame(); return true;
+      case 'S': save_picture(); return true;
       case 'R': after_reload(reloading_->reload()); return true;
     }
   } catch (const std::exception& e) {
@@ -264,7 +264,7 @@ void ViewWindow::frame() {
 void ViewWindow::paint_face() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(face_, &paint);
-  const Canvas* canvas = session_ && drawn_ ? session_->host().frame() : nullptr;
+  const Canvas* canvas = session_ && drawn_ ? session_->host().canvas() : nullptr;
   if (canvas && canvas->width == face_width_ && canvas->height == face_height_) {
     BITMAPINFO info{};
     info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER), .biWidth = canvas->width, .biHeight = -canvas->height,
@@ -326,15 +326,15 @@ void ViewWindow::show_status() {
   set_text(status_, text);
 }
 
-void ViewWindow::save_frame() {
-  if (!session_ || !drawn_ || !session_->host().frame()) {
+void ViewWindow::save_picture() {
+  if (!session_ || !drawn_ || !session_->host().canvas()) {
     notice_ = "no frame to save";
   } else {
     std::string name;
     do name = module_stem(path_) + "-" + std::to_string(++saved_count_) + ".png";
     while (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES);
     try {
-      write_png(*session_->host().frame(), name, scale_);
+      write_png(*session_->host().canvas(), name, scale_);
       notice_ = "saved " + name;
     } catch (const HostError& e) {
       notice_ = e.what();

@@ -55,7 +55,7 @@ class ViewWindow {
   void show_pointer();
   void show_new_events();
   void show_status();
-  void save_frame();
+  void save_picture();
   void after_reload(const ReloadNote& note);
   void note(const std::string& text);
   void fail(const std::string& message);

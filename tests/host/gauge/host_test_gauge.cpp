@@ -17,8 +17,6 @@
 extern GaugeHeader host_test_header;
 extern StringElement readout;
 
-static double GAUGE_CALL state_from_integer(ModuleVariable* variable) { return variable_s32(*variable); }
-
 static double GAUGE_CALL readout_text(double course) {
 #if defined(BROKEN_UNLISTED_SLOT)
   // Slot 30 is none of the services a gauge may call.
@@ -35,6 +33,7 @@ extern "C" double GAUGE_CALL leaves_its_argument(ModuleVariable* variable);
 asm(".text\n.globl _leaves_its_argument@4\n_leaves_its_argument@4:\n  fldz\n  ret\n");
 #define ICON_CALLBACK leaves_its_argument
 #else
+static double GAUGE_CALL state_from_integer(ModuleVariable* variable) { return variable_s32(*variable); }
 #define ICON_CALLBACK state_from_integer
 #endif
 

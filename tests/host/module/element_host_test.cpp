@@ -116,7 +116,7 @@ TEST(ElementHost, UpdateAndPlotDrawEachRule) {
   f.model.set(0x84, 1);   // icon state 1: resource 3 + 3
   f.host.update(f.root());
   f.host.plot(f.root());
-  const Canvas& c = *f.host.frame();
+  const Canvas& c = *f.host.canvas();
   struct Case {
     int32_t x, y;
     uint32_t expected;

@@ -10,17 +10,17 @@
 #include "records/module_image.h"
 #include "resource_bitmaps.h"
 
-// Whether a handle is that of a module a LoadedModule holds now.
+// Whether a handle is that of a module a SystemModuleFile holds now.
 bool is_loaded_gauge_module(HMODULE handle);
 
-class LoadedModule : public ModuleFile {
+class SystemModuleFile : public ModuleFile {
  public:
   // Throws HostError when the file is missing, not a 32-bit Windows module,
   // or lacks either export.
-  explicit LoadedModule(const std::string& path);
-  ~LoadedModule() override;
-  LoadedModule(const LoadedModule&) = delete;
-  LoadedModule& operator=(const LoadedModule&) = delete;
+  explicit SystemModuleFile(const std::string& path);
+  ~SystemModuleFile() override;
+  SystemModuleFile(const SystemModuleFile&) = delete;
+  SystemModuleFile& operator=(const SystemModuleFile&) = delete;
 
   HMODULE handle() const { return handle_; }
   const ModuleImage& image() const override { return image_; }

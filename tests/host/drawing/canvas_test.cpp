@@ -1,4 +1,4 @@
-#include "drawing/picture.h"
+#include "drawing/canvas.h"
 
 #include <gtest/gtest.h>
 

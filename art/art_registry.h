@@ -1,6 +1,7 @@
-// What the generator draws: each gauge's bitmaps by resource number. A gauge
-// describes its own art in its art source (add_gauge's ART), which defines
-// art::<gauge target>_art; the build lists them all in all_gauge_art.
+// The registry of what the generator draws: each gauge's bitmaps by
+// resource number. A gauge describes its own art in its art source
+// (add_gauge's ART), which defines art::<gauge target>_art; the build
+// registers them all in all_gauge_art.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "loaded_module.h"
+#include "system_module_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -100,7 +100,7 @@ void* export_of(HMODULE handle, const ModuleImage& image, const char* name, cons
 
 }  // namespace
 
-LoadedModule::LoadedModule(const std::string& path)
+SystemModuleFile::SystemModuleFile(const std::string& path)
     : path_(full_path(path)),
       handle_(load(path_)),
       image_(0, 0, {}),
@@ -118,7 +118,7 @@ LoadedModule::LoadedModule(const std::string& path)
   }
 }
 
-LoadedModule::~LoadedModule() {
+SystemModuleFile::~SystemModuleFile() {
   auto& handles = loaded_handles();
   handles.erase(std::find(handles.begin(), handles.end(), handle_));
   FreeLibrary(handle_);
