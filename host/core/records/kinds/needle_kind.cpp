@@ -35,8 +35,9 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
   line(depth, "callback " + address_text(reinterpret_cast<const void*>(n->callback)) + ", reference_point (" +
                   std::to_string(n->reference_point.x) + ", " + std::to_string(n->reference_point.y) +
                   "), needle_setting " + std::to_string(n->needle_setting));
-  // Appended piece by piece: GCC 12 takes the chain of + on temporaries
-  // here for an overlapping copy (-Wrestrict) that cannot happen.
+  // The lines below are appended piece by piece: GCC 12 takes a chain of +
+  // on temporaries here for an overlapping copy (-Wrestrict) that cannot
+  // happen.
   std::string table = "scale_table ";
   table += address_text(n->scale_table);
   table += ", scale_count ";
@@ -44,7 +45,13 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
   line(depth, table);
   for (uint32_t i = 0; i < n->scale_count; ++i) {
     const ScalePoint& p = n->scale_table[i];
-    line(depth + 1, "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") value " + number_text(p.value));
+    std::string point = "(";
+    point += std::to_string(p.x);
+    point += ", ";
+    point += std::to_string(p.y);
+    point += ") value ";
+    point += number_text(p.value);
+    line(depth + 1, point);
   }
 }
 
