@@ -2,6 +2,8 @@
 // face point `position`, by the value its callback returns (or its
 // variable's, without one), through its scale table when it has one.
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 #include "abi_guard.h"
 #include "base/host_error.h"
@@ -14,6 +16,15 @@
 #include "records/record_lines.h"
 
 namespace {
+
+// One text from its pieces, appended one by one: GCC 12 takes a chain of +
+// on string temporaries for an overlapping copy (-Wrestrict) that cannot
+// happen.
+std::string joined(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (std::string_view piece : pieces) text += piece;
+  return text;
+}
 
 void check(const ModuleImage& image, ElementHeader* e, const std::string& label) {
   auto* needle = reinterpret_cast<NeedleElement*>(e);
@@ -35,23 +46,10 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
   line(depth, "callback " + address_text(reinterpret_cast<const void*>(n->callback)) + ", reference_point (" +
                   std::to_string(n->reference_point.x) + ", " + std::to_string(n->reference_point.y) +
                   "), needle_setting " + std::to_string(n->needle_setting));
-  // The lines below are appended piece by piece: GCC 12 takes a chain of +
-  // on temporaries here for an overlapping copy (-Wrestrict) that cannot
-  // happen.
-  std::string table = "scale_table ";
-  table += address_text(n->scale_table);
-  table += ", scale_count ";
-  table += std::to_string(n->scale_count);
-  line(depth, table);
+  line(depth, joined({"scale_table ", address_text(n->scale_table), ", scale_count ", std::to_string(n->scale_count)}));
   for (uint32_t i = 0; i < n->scale_count; ++i) {
     const ScalePoint& p = n->scale_table[i];
-    std::string point = "(";
-    point += std::to_string(p.x);
-    point += ", ";
-    point += std::to_string(p.y);
-    point += ") value ";
-    point += number_text(p.value);
-    line(depth + 1, point);
+    line(depth + 1, joined({"(", std::to_string(p.x), ", ", std::to_string(p.y), ") value ", number_text(p.value)}));
   }
 }
 
