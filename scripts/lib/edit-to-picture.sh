@@ -56,23 +56,44 @@ save() {
 }
 
 results=()
+seconds=()  # every save's seconds to its new picture, for the page
 for round in $(seq "$rounds"); do
   for i in "${!edit_files[@]}"; do
     cp "$picture" "$work/before.png"
     saved=$(now)
     save "$i" "${edit_from[$i]}" "${edit_to[$i]}"
+    took=$(until_new "$saved")
+    seconds+=("$took")
     results+=("$(printf 'round %s  %-12s %-42s new picture %5s s after the save' \
-      "$round" "${edit_files[$i]}" "(${edit_shows[$i]})" "$(until_new "$saved")")")
+      "$round" "${edit_files[$i]}" "(${edit_shows[$i]})" "$took")")
     cp "$picture" "$work/before.png"
     saved=$(now)
     save "$i" "${edit_to[$i]}" "${edit_from[$i]}"
+    took=$(until_new "$saved")
+    seconds+=("$took")
     results+=("$(printf 'round %s  %-12s %-42s new picture %5s s after the save' \
-      "$round" "${edit_files[$i]}" "(undone)" "$(until_new "$saved")")")
+      "$round" "${edit_files[$i]}" "(undone)" "$took")")
   done
 done
 where="where Windows programs run"
-[ "$(bash scripts/probe --mode)" = emulated ] && where="in the standing guest (emulated)"
+[ "$(bash scripts/lib/probe --mode)" = emulated ] && where="in the standing guest (emulated)"
 echo "=== save to new picture under scripts/watch --render, $where, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '  %s\n' "${results[@]}"
 echo "  the watch's lines:"
 sed 's/^/    /' "$work/watch.out"
+
+page=docs/figures/edit-to-picture.md
+{
+  echo "# Save to new picture"
+  echo
+  echo "Written by \`scripts/edit-to-seen --render\`; its next run overwrites this page. Seconds from"
+  echo "saving a source of the example gauge to a new picture from \`scripts/watch FOLDER --render\`,"
+  echo "each edit and its undo, $rounds rounds."
+  echo
+  echo "The last run: $(date -u +%Y-%m-%d), $where, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg) at the end."
+  echo
+  echo "| Saves | Fastest | Slowest |"
+  echo "|---|---|---|"
+  printf '%s\n' "${seconds[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "| %d | %.1f s | %.1f s |\n", NR, v[1], v[NR] }'
+} >"$page"
+echo "=== figures written to $page"
