@@ -25,7 +25,7 @@ extern IconElement to_from_flag;
 extern NeedleElement deviation_needle;
 extern ElementHeader* cdi_elements[];
 // The whole gauge, and inside it the two halves of the OBS knob.
-extern MouseArea cdi_mouse_areas[];
+extern std::array<MouseArea, 5> cdi_mouse_areas;
 
 extern "C" ModuleLinkage Linkage;
 
