@@ -5,7 +5,7 @@
 // through one of these helpers where it is declared:
 //
 //   constinit auto nav_mouse_areas = mouse_list({ ...entries... });
-//   constinit auto nav_face_children = child_list({&course_card.header, nullptr});
+//   constinit auto nav_face_children = child_list(&course_card.header, nullptr);
 //
 // The helpers check the structure while compiling and return the entries
 // unchanged, as a std::array laid out as the plain array was. A fault stops
@@ -14,6 +14,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <type_traits>
 
 #include "element_records.h"
 #include "mouse_area.h"
@@ -58,12 +59,14 @@ consteval std::array<MouseArea, N> mouse_list(const MouseArea (&entries)[N]) {
   return list;
 }
 
-template <size_t N>
-consteval std::array<ElementHeader*, N> child_list(ElementHeader* const (&entries)[N]) {
-  for (size_t i = 0; i + 1 < N; ++i)
-    if (entries[i] == nullptr) child_list_has_null_before_its_end();
-  if (entries[N - 1] != nullptr) child_list_has_no_null_end();
-  std::array<ElementHeader*, N> list{};
-  for (size_t i = 0; i < N; ++i) list[i] = entries[i];
-  return list;
+// The entries are checked by their types, not their values: a null written
+// as `nullptr` is known while compiling, where an element's address may not
+// be (a sanitizer build keeps `&element == nullptr` open until run time).
+template <class... Entries>
+consteval std::array<ElementHeader*, sizeof...(Entries)> child_list(Entries... entries) {
+  constexpr bool is_null[] = {std::is_null_pointer_v<Entries>...};
+  for (size_t i = 0; i + 1 < sizeof...(Entries); ++i)
+    if (is_null[i]) child_list_has_null_before_its_end();
+  if (!is_null[sizeof...(Entries) - 1]) child_list_has_no_null_end();
+  return {entries...};
 }

@@ -48,19 +48,18 @@ constinit StaticElement cdi_face = {
         .kind = kStaticElement,
         .resource_id = kFaceBitmap,
         .owner = &cdi_header,
-        .child_list = cdi_face_children,
+        .child_list = cdi_face_children.data(),
         .image_flags = kImageBitmap,
     },
 };
 
 // Siblings that cover none of each other's pixels; the needle, last, lies
 // over the dots.
-constinit ElementHeader* cdi_face_children[] = {
+constinit decltype(cdi_face_children) cdi_face_children = child_list(
     &course_readout.header,
     &to_from_flag.header,
     &deviation_needle.header,
-    nullptr,
-};
+    nullptr);
 
 // Three white digits in the window below the dots, x 70 to 129, y 160 to 181.
 constinit StringElement course_readout = {

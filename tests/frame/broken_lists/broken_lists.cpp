@@ -22,7 +22,7 @@ constinit auto areas = mouse_list({kKnobArea, kWholeGauge, kMouseEndOfRegionEntr
 #elif defined(BROKEN_UNKNOWN_KIND)
 constinit auto areas = mouse_list({kWholeGauge, MouseArea{.kind = 4}, kMouseEndOfRegionEntry, kMouseEndOfListEntry});
 #elif defined(BROKEN_CHILDREN_WITHOUT_NULL)
-constinit auto children = child_list({&face.header, &needle.header});
+constinit auto children = child_list(&face.header, &needle.header);
 #elif defined(BROKEN_CHILDREN_NULL_INSIDE)
-constinit auto children = child_list({&face.header, nullptr, &needle.header, nullptr});
+constinit auto children = child_list(&face.header, nullptr, &needle.header, nullptr);
 #endif
