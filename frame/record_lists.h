@@ -7,6 +7,11 @@
 //   constinit auto nav_mouse_areas = mouse_list({ ...entries... });
 //   constinit auto nav_face_children = child_list(&course_card.header, nullptr);
 //
+// A list that the gauge's header declares, because a record before it names
+// it, is declared there with its entry count, `extern std::array<MouseArea, 5>
+// my_mouse_areas;`, and defined with the header's type:
+// `constinit decltype(my_mouse_areas) my_mouse_areas = mouse_list({...});`.
+//
 // The helpers check the structure while compiling and return the entries
 // unchanged, as a std::array laid out as the plain array was. A fault stops
 // the compile in a call to a function whose name says what is wrong; GCC
