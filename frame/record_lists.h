@@ -1,7 +1,7 @@
 // The lists a gauge's records end with a marker the host reads up to: the
 // mouse list (regions that open and close, then an end of list) and the child
 // lists (element pointers, then null). A list that misses its marker still
-// compiles as a plain array, and the host reads past it. Each list passes
+// compiles as a plain array, and the host reads past it. A list passes
 // through one of these helpers where it is declared:
 //
 //   constinit auto nav_mouse_areas = mouse_list({ ...entries... });
