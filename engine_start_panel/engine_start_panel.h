@@ -5,6 +5,8 @@
 // state: a click only sends an event, and a lever moves when the host's
 // variable changes.
 #pragma once
+#include <array>
+
 #include "gauge_frame.h"
 
 // The element tree: the face, then over it the right and the left switch.
@@ -15,7 +17,7 @@ extern IconElement left_switch;
 
 extern ElementHeader* start_panel_elements[];
 // Outer region, the four label areas, end of region, end of list.
-extern MouseArea start_panel_mouse_areas[];
+extern std::array<MouseArea, 7> start_panel_mouse_areas;
 extern GaugeHeader start_panel_header;
 
 extern "C" ModuleLinkage Linkage;

@@ -90,7 +90,7 @@ constinit ElementHeader* start_panel_elements[] = {&start_panel_face.header, nul
 
 // In each group SHUT DOWN lies on the left and START on the right, the sides
 // toward which the lever's two pictures are thrown.
-constinit MouseArea start_panel_mouse_areas[] = {
+constinit decltype(start_panel_mouse_areas) start_panel_mouse_areas = mouse_list({
     {.kind = kMouseRegion, .cursor = kNoCursor, .help_id = kGaugeHelpId},  // the whole gauge
     label_area(30, kLeftEngineShutDown),
     label_area(95, kLeftEngineStart),
@@ -98,12 +98,12 @@ constinit MouseArea start_panel_mouse_areas[] = {
     label_area(228, kRightEngineStart),
     kMouseEndOfRegionEntry,
     kMouseEndOfListEntry,
-};
+});
 
 constexpr GaugeWiring start_panel_wiring = {
     .header = &start_panel_header,
     .element_list = start_panel_elements,
-    .mouse_list = start_panel_mouse_areas,
+    .mouse_list = start_panel_mouse_areas.data(),
 };
 
 constinit GaugeHeader start_panel_header = gauge_header<start_panel_wiring>(GAUGE_MODULE_NAME, 159);

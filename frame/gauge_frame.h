@@ -18,6 +18,7 @@
 #include "import_table.h"
 #include "module_records.h"
 #include "module_routines.h"
+#include "record_lists.h"
 #include "root_image_size.h"
 
 struct GaugeWiring {

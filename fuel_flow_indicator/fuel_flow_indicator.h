@@ -28,7 +28,7 @@ extern StaticElement centre_cover;
 
 extern ElementHeader* fuel_flow_elements[];
 // Outer region, end of region, end of list: the help id over the gauge.
-extern MouseArea fuel_flow_mouse_areas[];
+extern std::array<MouseArea, 3> fuel_flow_mouse_areas;
 extern GaugeHeader fuel_flow_header;
 
 extern "C" ModuleLinkage Linkage;

@@ -130,16 +130,16 @@ constinit StaticElement centre_cover = {
 constinit ElementHeader* fuel_flow_elements[] = {&fuel_flow_face.header, nullptr};
 
 // No event areas and no handlers: the gauge sends no events.
-constinit MouseArea fuel_flow_mouse_areas[] = {
+constinit decltype(fuel_flow_mouse_areas) fuel_flow_mouse_areas = mouse_list({
     {.kind = kMouseRegion, .cursor = kNoCursor, .help_id = kGaugeHelpId},  // the whole gauge
     kMouseEndOfRegionEntry,
     kMouseEndOfListEntry,
-};
+});
 
 constexpr GaugeWiring fuel_flow_wiring = {
     .header = &fuel_flow_header,
     .element_list = fuel_flow_elements,
-    .mouse_list = fuel_flow_mouse_areas,
+    .mouse_list = fuel_flow_mouse_areas.data(),
 };
 
 constinit GaugeHeader fuel_flow_header = gauge_header<fuel_flow_wiring>(GAUGE_MODULE_NAME, 100);

@@ -8,6 +8,7 @@
 // `nav_mouse_areas`. The host calls the nine routines below through those
 // records; each removes its own arguments (GAUGE_CALL).
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "gauge_frame.h"
@@ -28,7 +29,9 @@ extern SliderElement course_bar;
 extern SliderElement glide_slope_bar;
 
 extern FailureEntry nav_failures[];
-extern MouseArea nav_mouse_areas[];
+// The whole gauge, the two halves of the course knob, three ends of region
+// and the end of list.
+extern std::array<MouseArea, 7> nav_mouse_areas;
 
 // The module-level variables, refreshed by the frame after the element tree
 // in this order; the annunciator callbacks read them as the last lookup left

@@ -27,7 +27,7 @@ constinit ElementHeader* nav_elements[2] = {&nav_face.header, nullptr};
 constexpr GaugeWiring nav_wiring = {
     .header = &nav_header,
     .element_list = nav_elements,
-    .mouse_list = nav_mouse_areas,
+    .mouse_list = nav_mouse_areas.data(),
     .module_variables = nav_module_variables,
     .module_variable_count = std::size(nav_module_variables),
 };
@@ -43,7 +43,7 @@ constinit ModuleLinkage Linkage = module_linkage(&nav_header, ModuleRoutines::sh
 // course knob at the lower left, side by side (they adjoin at x = 30). Each
 // half calls its handler, which sends the knob's event; neither names an
 // event of its own.
-constinit MouseArea nav_mouse_areas[] = {
+constinit decltype(nav_mouse_areas) nav_mouse_areas = mouse_list({
     // The whole gauge: width and height 0 take the face's size from the host.
     {.kind = kMouseRegion, .x = 0, .y = 0, .width = 0, .height = 0, .cursor = kNoCursor, .help_id = kNoHelpId},
     // Left half of the knob.
@@ -56,7 +56,7 @@ constinit MouseArea nav_mouse_areas[] = {
     kMouseEndOfRegionEntry,
     kMouseEndOfRegionEntry,  // closes the whole gauge
     kMouseEndOfListEntry,
-};
+});
 
 // --- The failure list ------------------------------------------------
 // The failure list every element of the gauge names: (key, action) pairs

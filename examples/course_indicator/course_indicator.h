@@ -15,17 +15,20 @@
 #include "gauge_frame.h"
 
 // --- records, in the order of the tree -----------------------------------------
+// A list's entry count here is that of its list in records.cpp, end entry
+// included: records.cpp checks each list's end while compiling and stops the
+// build on a count that disagrees.
 extern GaugeHeader cdi_header;
 // The needle's table: a point on each dot of the dial, -127 to 127.
 extern std::array<ScalePoint, std::size(kDeviationMarks)> deviation_scale;
 extern StaticElement cdi_face;
-extern ElementHeader* cdi_face_children[];
+extern std::array<ElementHeader*, 4> cdi_face_children;
 extern StringElement course_readout;
 extern IconElement to_from_flag;
 extern NeedleElement deviation_needle;
 extern ElementHeader* cdi_elements[];
 // The whole gauge, and inside it the two halves of the OBS knob.
-extern MouseArea cdi_mouse_areas[];
+extern std::array<MouseArea, 5> cdi_mouse_areas;
 
 extern "C" ModuleLinkage Linkage;
 

@@ -48,19 +48,18 @@ constinit StaticElement cdi_face = {
         .kind = kStaticElement,
         .resource_id = kFaceBitmap,
         .owner = &cdi_header,
-        .child_list = cdi_face_children,
+        .child_list = cdi_face_children.data(),
         .image_flags = kImageBitmap,
     },
 };
 
 // Siblings that cover none of each other's pixels; the needle, last, lies
 // over the dots.
-constinit ElementHeader* cdi_face_children[] = {
+constinit decltype(cdi_face_children) cdi_face_children = child_list(
     &course_readout.header,
     &to_from_flag.header,
     &deviation_needle.header,
-    nullptr,
-};
+    nullptr);
 
 // Three white digits in the window below the dots, x 70 to 129, y 160 to 181.
 constinit StringElement course_readout = {
@@ -121,18 +120,18 @@ constinit ElementHeader* cdi_elements[] = {&cdi_face.header, nullptr};
 
 // The knob's left half turns the course down, its right half up; the host
 // sends the event for a click.
-constinit MouseArea cdi_mouse_areas[] = {
+constinit decltype(cdi_mouse_areas) cdi_mouse_areas = mouse_list({
     {.kind = kMouseRegion, .cursor = kNoCursor, .help_id = kNoHelpId},  // the whole gauge
     knob_half(6, kCourseDownCursor, kCourseDown),
     knob_half(24, kCourseUpCursor, kCourseUp),
     kMouseEndOfRegionEntry,
     kMouseEndOfListEntry,
-};
+});
 
 constexpr GaugeWiring cdi_wiring = {
     .header = &cdi_header,
     .element_list = cdi_elements,
-    .mouse_list = cdi_mouse_areas,
+    .mouse_list = cdi_mouse_areas.data(),
 };
 
 constinit GaugeHeader cdi_header = gauge_header<cdi_wiring>(GAUGE_MODULE_NAME, 57);  // 57 mm; the name add_gauge gives the module

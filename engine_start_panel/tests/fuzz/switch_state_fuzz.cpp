@@ -14,7 +14,7 @@
 #include "module_snapshot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static ModuleSnapshot snapshot(&Linkage, ImportTable, start_panel_mouse_areas);
+  static ModuleSnapshot snapshot(&Linkage, ImportTable, start_panel_mouse_areas.data());
   if (size < 1) return 0;
   IconElement& icon = (data[0] & 1) != 0 ? right_switch : left_switch;
   uint8_t value[8] = {};

@@ -123,7 +123,7 @@ void call_knob(bool right, uint32_t value_1, uint32_t value_2, EventRecorder& ho
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static EventRecorder host(ImportTable);
-  static ModuleSnapshot snapshot(&Linkage, ImportTable, nav_mouse_areas,
+  static ModuleSnapshot snapshot(&Linkage, ImportTable, nav_mouse_areas.data(),
                                  {&gs_signal_var, &to_from_var, &nav_status_var, &nav_flags_var});
   static Models models;
 

@@ -36,7 +36,7 @@ void expect_value(const char* name, double expected, double got) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static ModuleSnapshot snapshot(&Linkage, ImportTable, nav_mouse_areas,
+  static ModuleSnapshot snapshot(&Linkage, ImportTable, nav_mouse_areas.data(),
                                  {&gs_signal_var, &to_from_var, &nav_status_var, &nav_flags_var});
   double course = 0.0;
   std::memcpy(&course, data, size < sizeof course ? size : sizeof course);

@@ -33,7 +33,7 @@ std::string expected_readout(double course) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static ModuleSnapshot snapshot(&Linkage, ImportTable, cdi_mouse_areas);
+  static ModuleSnapshot snapshot(&Linkage, ImportTable, cdi_mouse_areas.data());
   uint8_t value[8] = {};
   std::memcpy(value, data, size < sizeof value ? size : sizeof value);
 
