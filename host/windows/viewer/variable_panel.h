@@ -47,8 +47,6 @@ class VariablePanel {
   int row_of(HWND control) const;
   void select(int row);
   void set_value(Row& row, double value);
-  std::string label_text(const Row& row, bool selected) const;
-  std::string value_text(const Row& row, double value) const;
 
   SimulatorModel& model_;
   std::vector<Row> rows_;
