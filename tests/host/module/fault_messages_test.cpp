@@ -15,7 +15,7 @@ TEST(FaultMessages, AViolationNamesEveryWayTheCallWentWrong) {
   } cases[] = {
       {[](AbiViolation& v) { v.stack_error = -8; }, " stack pointer off by -8 bytes"},
       {[](AbiViolation& v) { v.x87_depth_change = 0; }, " x87 stack depth changed by 0, expected 1"},
-      {[](AbiViolation& v) { v.control_after = 0x37f; }, " x87 control word 0x27f became 0x37f"},
+      {[](AbiViolation& v) { v.control_after = 0x37f; }, " x87 control word 0x27F became 0x37F"},
       {[](AbiViolation& v) { v.changed_registers = 0x30; }, " callee-saved registers changed (mask 0x30)"},
       {[](AbiViolation& v) {
          v.stack_error = 4;
@@ -37,11 +37,11 @@ TEST(FaultMessages, AFaultNamesTheModuleTheAddressAndTheAccess) {
   } cases[] = {
       {std::nullopt, ""},
       {FaultedAccess{.writing = false, .address = 0}, ", reading 0x0"},
-      {FaultedAccess{.writing = true, .address = 0xdeadbeef}, ", writing 0xdeadbeef"},
+      {FaultedAccess{.writing = true, .address = 0xdeadbeef}, ", writing 0xDEADBEEF"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(module_fault_message("C:\\m\\fuel.gau", 0xc0000005, 0x10002345, c.access),
-              std::string("the module C:\\m\\fuel.gau faulted in its own code (exception 0xc0000005) at 0x10002345") +
+              std::string("the module C:\\m\\fuel.gau faulted in its own code (exception 0xC0000005) at 0x10002345") +
                   c.tail);
 }
 

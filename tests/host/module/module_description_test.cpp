@@ -20,11 +20,11 @@ TEST(ModuleDescription, NamesEachPartInOrderAndEachBitmapResource) {
   // Each part starts a line; the next part is looked for after it.
   const char* parts[] = {
       "^module gauges/host_test_gauge\\.gau",
-      "^\n  image 0x[0-9a-f]+, [0-9]+ bytes",
-      "^\n  Linkage 0x[0-9a-f]+: identifier 0x[0-9a-f]+, module_init 0x[0-9a-f]+, module_deinit 0x[0-9a-f]+, 1 "
+      "^\n  image 0x[0-9A-F]+, [0-9]+ bytes",
+      "^\n  Linkage 0x[0-9A-F]+: identifier 0x[0-9A-F]+, module_init 0x[0-9A-F]+, module_deinit 0x[0-9A-F]+, 1 "
       "gauge\\(s\\)",
-      "^\n  ImportTable 0x[0-9a-f]+: panel services entry id 0x[0-9a-f]+",
-      "^\n  GaugeHeader 0x[0-9a-f]+ \"[^\"]+\": version 0x[0-9a-f]+, size [0-9]+ mm, [1-9][0-9]* element\\(s\\)",
+      "^\n  ImportTable 0x[0-9A-F]+: panel services entry id 0x[0-9A-F]+",
+      "^\n  GaugeHeader 0x[0-9A-F]+ \"[^\"]+\": version 0x[0-9A-F]+, size [0-9]+ mm, [1-9][0-9]* element\\(s\\)",
       "^\n    [^ ]",  // the elements, two levels in
       "\n  bitmap resources:\n"
       "    0x100: 70 bytes, [1-9][0-9]* x [1-9][0-9]* pixels\n"

@@ -11,7 +11,7 @@
 namespace {
 
 PanelVariable variable(double low, double high, double step, bool bit_set = false) {
-  return {.number = 0x2a, .name = "speed", .meaning = "", .unit = "", .low = low, .high = high, .step = step,
+  return {.number = 0x2A, .name = "speed", .meaning = "", .unit = "", .low = low, .high = high, .step = step,
           .bit_set = bit_set};
 }
 
@@ -56,7 +56,7 @@ TEST(ViewerText, StatusLineJoinsWhatApplies) {
 }
 
 TEST(ViewerText, LogLines) {
-  EXPECT_EQ(event_line(1, {.id = 0x1b, .value = 7, .known = true}), "1:  event 0x1b  value 7");
+  EXPECT_EQ(event_line(1, {.id = 0x1B, .value = 7, .known = true}), "1:  event 0x1B  value 7");
   EXPECT_EQ(event_line(12, {.id = 0x400, .value = 0, .known = false}),
             "12:  event 0x400  value 0  (not modelled: no effect)");
   EXPECT_EQ(timed_line(9, 5, 0, "reloaded"), "09:05:00  reloaded");
@@ -65,11 +65,11 @@ TEST(ViewerText, LogLines) {
 
 TEST(ViewerText, VariableTexts) {
   PanelVariable v = variable(-5, 2.5, 0.5);
-  EXPECT_EQ(variable_offer_line(v), "variable 0x2a speed, -5 to 2.5 step 0.5");
-  EXPECT_EQ(variable_label(v, false), "   0x2a  speed  [-5 to 2.5]");
+  EXPECT_EQ(variable_offer_line(v), "variable 0x2A speed, -5 to 2.5 step 0.5");
+  EXPECT_EQ(variable_label(v, false), "   0x2A  speed  [-5 to 2.5]");
   v.unit = "knots";
   v.meaning = "indicated airspeed";
-  EXPECT_EQ(variable_label(v, true), "> 0x2a  speed  [knots, -5 to 2.5]\n   indicated airspeed");
+  EXPECT_EQ(variable_label(v, true), "> 0x2A  speed  [knots, -5 to 2.5]\n   indicated airspeed");
 
   struct Case {
     bool bit_set;
@@ -78,8 +78,8 @@ TEST(ViewerText, VariableTexts) {
   } values[] = {
       {false, 3, "3"},
       {false, -0.5, "-0.5"},
-      {true, 255, "0xff"},
-      {true, 4294967295.0, "0xffffffff"},
+      {true, 255, "0xFF"},
+      {true, 4294967295.0, "0xFFFFFFFF"},
       {true, 4294967296.0, "4294967296"},  // beyond 32 bits: no bit set
       {true, -1, "-1"},
   };
