@@ -2,15 +2,13 @@
 // It loads a module through the system loader, binds its panel services,
 // drives its gauge, draws what the simulator would draw and turns clicks
 // into events, knowing nothing of any gauge but its records.
-#include <cstdio>
-#include <cstring>
-
 #include <windows.h>
 
 #include "abi_guard.h"
 #include "base/host_error.h"
 #include "commands.h"
 #include "commands/command_line.h"
+#include "commands/program_entry.h"
 #include "module/fault_messages.h"
 #include "module/panel_services_table.h"
 #include "system_module_file.h"
@@ -57,29 +55,5 @@ int main(int argc, char** argv) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   SetUnhandledExceptionFilter(report_fault);
   set_abi_violation_handler(report_violation);
-  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-    std::fputs(program_usage().c_str(), argc < 2 ? stderr : stdout);
-    return argc < 2 ? 2 : 0;
-  }
-  const CommandSpec* command = find_command(argv[1]);
-  if (!command) {
-    std::fprintf(stderr, "gaugehost: error: unknown command \"%s\"\n%s", argv[1], program_usage().c_str());
-    return 2;
-  }
-  try {
-    CommandLine line = parse_command_line(*command, std::vector<std::string>(argv + 2, argv + argc));
-    if (line.help()) {
-      std::fputs(command_help(*command).c_str(), stdout);
-      return 0;
-    }
-    return run_command_line(line);
-  } catch (const HostError& e) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "gaugehost: error: %s\n", e.what());
-    return 1;
-  } catch (const std::exception& e) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "gaugehost: error: %s\n", e.what());
-    return 1;
-  }
+  return run_program(std::vector<std::string>(argv + 1, argv + argc), run_command_line);
 }
