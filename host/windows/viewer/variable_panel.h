@@ -11,10 +11,11 @@
 
 #include "model/simulator_model.h"
 #include "records/panel_variables.h"
+#include "view/view_layout.h"
 
 class VariablePanel {
  public:
-  static constexpr int kRowHeight = 58;
+  static constexpr int kRowHeight = kPanelRowHeight;
 
   VariablePanel(HWND parent, int x, int y, int width, std::vector<PanelVariable> variables, SimulatorModel& model);
   ~VariablePanel();

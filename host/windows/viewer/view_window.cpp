@@ -3,19 +3,15 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
 #include <cstdio>
 
 #include "cursor_mapping.h"
 #include "drawing/png_file.h"
+#include "view/view_layout.h"
 #include "view/viewer_text.h"
 
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kPanelWidth = 460;
-constexpr int kLogHeight = 140;
-constexpr int kStatusHeight = 20;
 constexpr UINT_PTR kFrameTimer = 1;
 constexpr UINT_PTR kWatchTimer = 2;
 constexpr char kWindowClass[] = "GaugehostView";
@@ -27,6 +23,8 @@ LRESULT guarded(HWND window, Procedure procedure, UINT message, WPARAM w, LPARAM
   if (!self) return DefWindowProcA(window, message, w, l);
   return (self->*procedure)(message, w, l);
 }
+
+void move(HWND control, const ViewBox& box) { MoveWindow(control, box.x, box.y, box.width, box.height, TRUE); }
 
 void set_text(HWND control, const std::string& text) {
   char old[512] = {};
@@ -100,20 +98,14 @@ void ViewWindow::create_controls() {
   const ElementHost& host = session_->host();
   face_width_ = host.canvas() ? host.canvas()->width : 1;
   face_height_ = host.canvas() ? host.canvas()->height : 1;
-  int face_w = face_width_ * scale_, face_h = face_height_ * scale_;
-  int left_w = std::max(face_w, 300);
-  int panel_x = kMargin + left_w + kMargin;
   auto variables = panel_variables();
-  int panel_h = int(variables.size()) * VariablePanel::kRowHeight;
-  int body_h = std::max(face_h + kMargin + kLogHeight, panel_h);
-  int client_w = panel_x + kPanelWidth + kMargin, client_h = kMargin + body_h + kMargin + kStatusHeight + kMargin;
+  ViewLayout at = view_layout(face_width_, face_height_, scale_, variables.size());
+  move(face_, at.face);
+  move(log_, at.log);
+  move(status_, at.status);
+  panel_ = std::make_unique<VariablePanel>(window_, at.panel.x, at.panel.y, at.panel.width, std::move(variables), model_);
 
-  MoveWindow(face_, kMargin, kMargin, face_w, face_h, TRUE);
-  MoveWindow(log_, kMargin, kMargin + face_h + kMargin, left_w, kLogHeight, TRUE);
-  MoveWindow(status_, kMargin, kMargin + body_h + kMargin, client_w - 2 * kMargin, kStatusHeight, TRUE);
-  panel_ = std::make_unique<VariablePanel>(window_, panel_x, kMargin, kPanelWidth, std::move(variables), model_);
-
-  RECT frame{0, 0, client_w, client_h};
+  RECT frame{0, 0, at.client_width, at.client_height};
   AdjustWindowRectEx(&frame, GetWindowLongA(window_, GWL_STYLE), FALSE, GetWindowLongA(window_, GWL_EXSTYLE));
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
   show_status();
