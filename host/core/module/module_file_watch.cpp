@@ -2,28 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "module/pe_format.h"
 
-uint32_t u16_at(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t u32_at(const uint8_t* p) { return u16_at(p) | u16_at(p + 2) << 16; }
-
-// Offsets in the PE format: the DOS header's pointer to the PE signature,
-// then fields after the signature (COFF header of 20 bytes, then the
-// optional header), and fields of a 40-byte section header.
-constexpr size_t kDosHeaderSize = 64;
-constexpr size_t kPeOffsetField = 0x3C;
-constexpr size_t kCoffSectionCount = 4 + 2;
-constexpr size_t kCoffSymbolTable = 4 + 8;
-constexpr size_t kCoffSymbolCount = 4 + 12;
-constexpr size_t kCoffOptionalSize = 4 + 16;
-constexpr size_t kOptionalHeader = 4 + 20;
-constexpr uint32_t kPe32Magic = 0x10B;
-constexpr size_t kSectionHeaderSize = 40;
-constexpr size_t kSectionRawSize = 16;
-constexpr size_t kSectionRawPointer = 20;
-constexpr size_t kSymbolSize = 18;
-
-}  // namespace
+using namespace pe_format;
 
 bool ModuleFileWatch::settled_change(const FileStamp& now) {
   still_polls_ = now == previous_ ? std::min(still_polls_ + 1, kEmptyFileStillPolls) : 0;

@@ -15,7 +15,7 @@
 #include "module/gauge_lifecycle.h"
 
 // Where the copies come from: the viewer's copies in the system's temporary
-// folder (host/windows/viewer/module_copies.h).
+// folder (module_copies.h).
 class ModuleCopySource {
  public:
   virtual ~ModuleCopySource() = default;

@@ -2,16 +2,14 @@
 // It loads a module through the system loader, binds its panel services,
 // drives its gauge, draws what the simulator would draw and turns clicks
 // into events, knowing nothing of any gauge but its records.
-#include <cstdio>
-#include <cstring>
-
 #include <windows.h>
 
 #include "abi_guard.h"
 #include "base/host_error.h"
-#include "base/number_text.h"
 #include "commands.h"
 #include "commands/command_line.h"
+#include "commands/program_entry.h"
+#include "module/fault_messages.h"
 #include "module/panel_services_table.h"
 #include "system_module_file.h"
 
@@ -28,19 +26,7 @@ static int run_command_line(const CommandLine& line) {
   throw HostError("command table and handlers disagree");
 }
 
-static void report_violation(const AbiViolation& v) {
-  std::string message = "calling convention broken by " + std::string(v.what) + " (routine at " +
-                        hex(reinterpret_cast<uintptr_t>(v.routine)) + "):";
-  if (v.stack_error) message += " stack pointer off by " + std::to_string(v.stack_error) + " bytes;";
-  if (v.x87_depth_change != v.x87_depth_expected)
-    message += " x87 stack depth changed by " + std::to_string(v.x87_depth_change) + ", expected " +
-               std::to_string(v.x87_depth_expected) + ";";
-  if (v.control_before != v.control_after)
-    message += " x87 control word " + hex(v.control_before) + " became " + hex(v.control_after) + ";";
-  if (v.changed_registers) message += " callee-saved registers changed (mask " + hex(v.changed_registers) + ");";
-  message.pop_back();
-  stop_run(message);
-}
+static void report_violation(const AbiViolation& v) { stop_run(abi_violation_message(v)); }
 
 // A fault in a gauge module's own code, which no check could foresee (a
 // routine that follows a broken pointer of the module's own data): one line
@@ -59,41 +45,15 @@ static LONG WINAPI report_fault(EXCEPTION_POINTERS* info) {
   // Older loaders leave a cut name unterminated.
   DWORD length = GetModuleFileNameA(owner, path, sizeof path - 1);
   path[length] = '\0';
-  std::string message = std::string("the module ") + path + " faulted in its own code (exception " +
-                        hex(e.ExceptionCode) + ") at " + hex(reinterpret_cast<uintptr_t>(e.ExceptionAddress));
+  std::optional<FaultedAccess> access;
   if (e.ExceptionCode == EXCEPTION_ACCESS_VIOLATION && e.NumberParameters >= 2)
-    message += std::string(e.ExceptionInformation[0] == 1 ? ", writing " : ", reading ") +
-               hex(static_cast<uintptr_t>(e.ExceptionInformation[1]));
-  stop_run(message);
+    access = FaultedAccess{.writing = e.ExceptionInformation[0] == 1, .address = e.ExceptionInformation[1]};
+  stop_run(module_fault_message(path, e.ExceptionCode, reinterpret_cast<uintptr_t>(e.ExceptionAddress), access));
 }
 
 int main(int argc, char** argv) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   SetUnhandledExceptionFilter(report_fault);
   set_abi_violation_handler(report_violation);
-  if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-    std::fputs(program_usage().c_str(), argc < 2 ? stderr : stdout);
-    return argc < 2 ? 2 : 0;
-  }
-  const CommandSpec* command = find_command(argv[1]);
-  if (!command) {
-    std::fprintf(stderr, "gaugehost: error: unknown command \"%s\"\n%s", argv[1], program_usage().c_str());
-    return 2;
-  }
-  try {
-    CommandLine line = parse_command_line(*command, std::vector<std::string>(argv + 2, argv + argc));
-    if (line.help()) {
-      std::fputs(command_help(*command).c_str(), stdout);
-      return 0;
-    }
-    return run_command_line(line);
-  } catch (const HostError& e) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "gaugehost: error: %s\n", e.what());
-    return 1;
-  } catch (const std::exception& e) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "gaugehost: error: %s\n", e.what());
-    return 1;
-  }
+  return run_program(std::vector<std::string>(argv + 1, argv + argc), run_command_line);
 }

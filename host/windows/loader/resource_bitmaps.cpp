@@ -20,15 +20,15 @@ Picture ResourceBitmaps::load(uint32_t resource_id) {
 }
 
 static BOOL CALLBACK collect(HMODULE module, LPCSTR, LPSTR name, LONG_PTR out) {
-  auto* entries = reinterpret_cast<std::vector<ResourceBitmaps::Entry>*>(out);
+  auto* entries = reinterpret_cast<std::vector<BitmapResource>*>(out);
   uint32_t id = IS_INTRESOURCE(name) ? static_cast<uint32_t>(reinterpret_cast<uintptr_t>(name)) : 0xFFFFFFFF;
   HRSRC found = FindResourceA(module, name, reinterpret_cast<LPCSTR>(RT_BITMAP));
   entries->push_back({id, found ? static_cast<uint32_t>(SizeofResource(module, found)) : 0});
   return TRUE;
 }
 
-std::vector<ResourceBitmaps::Entry> ResourceBitmaps::list() const {
-  std::vector<Entry> entries;
+std::vector<BitmapResource> ResourceBitmaps::list() const {
+  std::vector<BitmapResource> entries;
   EnumResourceNamesA(module_, reinterpret_cast<LPCSTR>(RT_BITMAP), collect, reinterpret_cast<LONG_PTR>(&entries));
   return entries;
 }

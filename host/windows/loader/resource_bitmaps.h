@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "module/element_host.h"
+#include "module/module_description.h"
 #include "records/module_image.h"
 
 class ResourceBitmaps : public BitmapSource {
@@ -13,11 +14,7 @@ class ResourceBitmaps : public BitmapSource {
   Picture load(uint32_t resource_id) override;
 
   // Every bitmap resource of the module with its byte size, in resource order.
-  struct Entry {
-    uint32_t resource_id;  // 0xFFFFFFFF for a named resource
-    uint32_t size;
-  };
-  std::vector<Entry> list() const;
+  std::vector<BitmapResource> list() const;
 
  private:
   HMODULE module_;

@@ -1,14 +1,9 @@
-// How the viewer shows a mouse area's cursor number: one system cursor per
-// number, from the table in cursor_mapping.cpp; any number the table lacks
-// shows as IDC_HELP.
+// The system cursor the viewer shows for each cursor shape
+// (view/cursor_names.h).
 #pragma once
 #include <windows.h>
 
-#include <cstdint>
+#include "view/cursor_names.h"
 
-struct CursorShape {
-  LPCSTR system_cursor;  // an IDC_ value for LoadCursor(nullptr, ...)
-  const char* name;      // for the status line
-};
-
-CursorShape cursor_shape(int32_t cursor_number);
+// An IDC_ value for LoadCursor(nullptr, ...).
+LPCSTR system_cursor(CursorShape shape);

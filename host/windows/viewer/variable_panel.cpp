@@ -3,12 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "base/host_error.h"
-#include "base/number_text.h"
 #include "scenario/scenario.h"
+#include "view/viewer_text.h"
 
 namespace {
 
@@ -21,13 +19,6 @@ HWND make_control(HWND parent, const char* cls, DWORD style, int x, int y, int w
                                  GetModuleHandleA(nullptr), nullptr);
   SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   return control;
-}
-
-int position_count(const PanelVariable& v) { return std::max(1, int(std::lround((v.high - v.low) / v.step))); }
-
-int position_of(const PanelVariable& v, double value) {
-  if (!std::isfinite(value)) return 0;
-  return std::clamp(int(std::lround((value - v.low) / v.step)), 0, position_count(v));
 }
 
 }  // namespace
@@ -43,14 +34,14 @@ VariablePanel::VariablePanel(HWND parent, int x, int y, int width, std::vector<P
     row.trackbar = make_control(parent, TRACKBAR_CLASSA, WS_TABSTOP | TBS_HORZ | TBS_NOTICKS, x, top + kLabelHeight,
                                 width - kEditWidth - 6, kControlHeight);
     SendMessageA(row.trackbar, TBM_SETRANGEMIN, FALSE, 0);
-    SendMessageA(row.trackbar, TBM_SETRANGEMAX, FALSE, position_count(row.variable));
-    SendMessageA(row.trackbar, TBM_SETPAGESIZE, 0, std::max(1, position_count(row.variable) / 10));
+    SendMessageA(row.trackbar, TBM_SETRANGEMAX, FALSE, slider_positions(row.variable));
+    SendMessageA(row.trackbar, TBM_SETPAGESIZE, 0, std::max(1, slider_positions(row.variable) / 10));
     row.edit = make_control(parent, "EDIT", WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, x + width - kEditWidth,
                             top + kLabelHeight, kEditWidth, kControlHeight);
     rows_.push_back(std::move(row));
   }
   for (size_t i = 0; i < rows_.size(); ++i)
-    SetWindowTextA(rows_[i].label, label_text(rows_[i], int(i) == selected_).c_str());
+    SetWindowTextA(rows_[i].label, variable_label(rows_[i].variable, int(i) == selected_).c_str());
   show_values();
 }
 
@@ -62,30 +53,16 @@ VariablePanel::~VariablePanel() {
   }
 }
 
-std::string VariablePanel::label_text(const Row& row, bool selected) const {
-  const PanelVariable& v = row.variable;
-  std::string text = std::string(selected ? "> " : "   ") + hex(v.number) + "  " + v.name;
-  std::string range = number_text(v.low) + " to " + number_text(v.high);
-  text += "  [" + (v.unit.empty() ? std::string() : v.unit + ", ") + range + "]";
-  if (!v.meaning.empty()) text += "\n   " + v.meaning;
-  return text;
-}
-
-std::string VariablePanel::value_text(const Row& row, double value) const {
-  if (row.variable.bit_set && value >= 0 && value < 4294967296.0) return hex(uint64_t(value));
-  return number_text(value);
-}
-
 void VariablePanel::show_values() {
   HWND focus = GetFocus();
   for (Row& row : rows_) {
     double value = model_.value(row.variable.number);
-    std::string text = value_text(row, value);
+    std::string text = variable_value_text(row.variable, value);
     if (focus != row.edit && text != row.shown_text) {
       SetWindowTextA(row.edit, text.c_str());
       row.shown_text = text;
     }
-    int position = position_of(row.variable, value);
+    int position = slider_position(row.variable, value);
     if (focus != row.trackbar || GetCapture() != row.trackbar) {
       if (position != row.shown_position) SendMessageA(row.trackbar, TBM_SETPOS, TRUE, position);
       row.shown_position = position;
@@ -108,8 +85,8 @@ void VariablePanel::select(int row) {
   if (row == selected_ || row < 0 || row >= int(rows_.size())) return;
   int old = selected_;
   selected_ = row;
-  if (old < int(rows_.size())) SetWindowTextA(rows_[old].label, label_text(rows_[old], false).c_str());
-  SetWindowTextA(rows_[row].label, label_text(rows_[row], true).c_str());
+  if (old < int(rows_.size())) SetWindowTextA(rows_[old].label, variable_label(rows_[old].variable, false).c_str());
+  SetWindowTextA(rows_[row].label, variable_label(rows_[row].variable, true).c_str());
 }
 
 void VariablePanel::select_next(int direction) {
@@ -133,8 +110,8 @@ bool VariablePanel::on_scroll(HWND control) {
   select(i);
   Row& row = rows_[i];
   int position = int(SendMessageA(control, TBM_GETPOS, 0, 0));
-  if (position != position_of(row.variable, model_.value(row.variable.number)))
-    set_value(row, row.variable.low + position * row.variable.step);
+  if (position != slider_position(row.variable, model_.value(row.variable.number)))
+    set_value(row, slider_value(row.variable, position));
   row.shown_position = position;
   return true;
 }
@@ -164,6 +141,5 @@ std::string VariablePanel::apply_edit(HWND control) {
 void VariablePanel::step(int direction) {
   if (rows_.empty()) return;
   Row& row = rows_[selected_];
-  double value = model_.value(row.variable.number) + direction * row.variable.step;
-  set_value(row, std::clamp(value, row.variable.low, row.variable.high));
+  set_value(row, stepped_value(row.variable, model_.value(row.variable.number), direction));
 }

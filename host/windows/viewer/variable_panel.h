@@ -11,10 +11,11 @@
 
 #include "model/simulator_model.h"
 #include "records/panel_variables.h"
+#include "view/view_layout.h"
 
 class VariablePanel {
  public:
-  static constexpr int kRowHeight = 58;
+  static constexpr int kRowHeight = kPanelRowHeight;
 
   VariablePanel(HWND parent, int x, int y, int width, std::vector<PanelVariable> variables, SimulatorModel& model);
   ~VariablePanel();
@@ -47,8 +48,6 @@ class VariablePanel {
   int row_of(HWND control) const;
   void select(int row);
   void set_value(Row& row, double value);
-  std::string label_text(const Row& row, bool selected) const;
-  std::string value_text(const Row& row, double value) const;
 
   SimulatorModel& model_;
   std::vector<Row> rows_;

@@ -3,19 +3,15 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
 #include <cstdio>
 
-#include "base/number_text.h"
 #include "cursor_mapping.h"
 #include "drawing/png_file.h"
+#include "view/view_layout.h"
+#include "view/viewer_text.h"
 
 namespace {
 
-constexpr int kMargin = 8;
-constexpr int kPanelWidth = 460;
-constexpr int kLogHeight = 140;
-constexpr int kStatusHeight = 20;
 constexpr UINT_PTR kFrameTimer = 1;
 constexpr UINT_PTR kWatchTimer = 2;
 constexpr char kWindowClass[] = "GaugehostView";
@@ -28,12 +24,7 @@ LRESULT guarded(HWND window, Procedure procedure, UINT message, WPARAM w, LPARAM
   return (self->*procedure)(message, w, l);
 }
 
-std::string module_stem(const std::string& path) {
-  size_t slash = path.find_last_of("/\\");
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  size_t dot = name.find_last_of('.');
-  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
+void move(HWND control, const ViewBox& box) { MoveWindow(control, box.x, box.y, box.width, box.height, TRUE); }
 
 void set_text(HWND control, const std::string& text) {
   char old[512] = {};
@@ -45,7 +36,7 @@ void set_text(HWND control, const std::string& text) {
 
 ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue catalogue)
     : path_(module_path), scale_(scale), model_(std::move(catalogue)) {
-  copies_ = std::make_unique<ModuleCopies>(path_);
+  copies_ = std::make_unique<ModuleCopies>(files_, path_, viewer_copy_folder());
   reloading_ = std::make_unique<ReloadingSession>(system_module_port(), *copies_, model_);
   session_ = reloading_->session();
 
@@ -82,8 +73,7 @@ ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue cata
   std::printf("gaugehost view: face %d x %d at screen (%ld, %ld), scale %d\n", face_width_, face_height_, origin.x,
               origin.y, scale_);
   for (const PanelVariable& v : panel_variables())
-    std::printf("gaugehost view: variable %s %s, %s to %s step %s\n", hex(v.number).c_str(), v.name.c_str(),
-                number_text(v.low).c_str(), number_text(v.high).c_str(), number_text(v.step).c_str());
+    std::printf("gaugehost view: %s\n", variable_offer_line(v).c_str());
   std::fflush(stdout);
   SetTimer(window_, kFrameTimer, kFrameMilliseconds, nullptr);
   SetTimer(window_, kWatchTimer, kWatchMilliseconds, nullptr);
@@ -108,20 +98,14 @@ void ViewWindow::create_controls() {
   const ElementHost& host = session_->host();
   face_width_ = host.canvas() ? host.canvas()->width : 1;
   face_height_ = host.canvas() ? host.canvas()->height : 1;
-  int face_w = face_width_ * scale_, face_h = face_height_ * scale_;
-  int left_w = std::max(face_w, 300);
-  int panel_x = kMargin + left_w + kMargin;
   auto variables = panel_variables();
-  int panel_h = int(variables.size()) * VariablePanel::kRowHeight;
-  int body_h = std::max(face_h + kMargin + kLogHeight, panel_h);
-  int client_w = panel_x + kPanelWidth + kMargin, client_h = kMargin + body_h + kMargin + kStatusHeight + kMargin;
+  ViewLayout at = view_layout(face_width_, face_height_, scale_, variables.size());
+  move(face_, at.face);
+  move(log_, at.log);
+  move(status_, at.status);
+  panel_ = std::make_unique<VariablePanel>(window_, at.panel.x, at.panel.y, at.panel.width, std::move(variables), model_);
 
-  MoveWindow(face_, kMargin, kMargin, face_w, face_h, TRUE);
-  MoveWindow(log_, kMargin, kMargin + face_h + kMargin, left_w, kLogHeight, TRUE);
-  MoveWindow(status_, kMargin, kMargin + body_h + kMargin, client_w - 2 * kMargin, kStatusHeight, TRUE);
-  panel_ = std::make_unique<VariablePanel>(window_, panel_x, kMargin, kPanelWidth, std::move(variables), model_);
-
-  RECT frame{0, 0, client_w, client_h};
+  RECT frame{0, 0, at.client_width, at.client_height};
   AdjustWindowRectEx(&frame, GetWindowLongA(window_, GWL_STYLE), FALSE, GetWindowLongA(window_, GWL_EXSTYLE));
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
   show_status();
@@ -236,7 +220,7 @@ LRESULT ViewWindow::on_face_message(UINT message, WPARAM w, LPARAM l) {
         return 0;
       }
       case WM_MOUSELEAVE:
-        pointer_text_ = "pointer outside the face";
+        pointer_text_ = kPointerOutsideFace;
         show_status();
         return 0;
       case WM_SETCURSOR:
@@ -294,14 +278,11 @@ void ViewWindow::show_pointer() {
   int x = at.x / scale_, y = at.y / scale_;
   if (!session_ || at.x < 0 || at.y < 0 || x >= face_width_ || y >= face_height_) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
-    pointer_text_ = "pointer outside the face";
+    pointer_text_ = kPointerOutsideFace;
   } else {
     PointerInfo info = session_->host().pointer_at(x, y);
-    CursorShape shape = cursor_shape(info.cursor);
-    SetCursor(LoadCursorA(nullptr, shape.system_cursor));
-    pointer_text_ = "face (" + std::to_string(x) + ", " + std::to_string(y) + ")   cursor " +
-                    std::to_string(info.cursor) + " (" + shape.name + ")   help id " +
-                    (info.help_id ? hex(info.help_id) : std::string("none"));
+    SetCursor(LoadCursorA(nullptr, system_cursor(cursor_shape(info.cursor))));
+    pointer_text_ = face_point_text(x, y, info.cursor, info.help_id);
   }
   show_status();
 }
@@ -310,29 +291,23 @@ void ViewWindow::show_new_events() {
   const auto& events = model_.events();
   if (events_shown_ == events.size()) return;
   for (; events_shown_ < events.size(); ++events_shown_) {
-    const LoggedEvent& e = events[events_shown_];
-    std::string line = std::to_string(events_shown_ + 1) + ":  event " + hex(e.id) + "  value " +
-                       std::to_string(e.value) + (e.known ? "" : "  (not modelled: no effect)");
+    std::string line = event_line(events_shown_ + 1, events[events_shown_]);
     SendMessageA(log_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
   }
   SendMessageA(log_, LB_SETTOPINDEX, SendMessageA(log_, LB_GETCOUNT, 0, 0) - 1, 0);
 }
 
 void ViewWindow::show_status() {
-  std::string text = pointer_text_;
-  if (paused_) text += "   |   PAUSED";
-  if (const PanelVariable* v = panel_ ? panel_->selected() : nullptr) text += "   |   keys act on " + v->name;
-  if (!notice_.empty()) text += "   |   " + notice_;
-  set_text(status_, text);
+  set_text(status_, status_line(pointer_text_, paused_, panel_ ? panel_->selected() : nullptr, notice_));
 }
 
 void ViewWindow::save_picture() {
   if (!session_ || !drawn_ || !session_->host().canvas()) {
     notice_ = "no frame to save";
   } else {
-    std::string name;
-    do name = module_stem(path_) + "-" + std::to_string(++saved_count_) + ".png";
-    while (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES);
+    std::string name = next_picture_name(module_stem(path_), saved_count_, [](const std::string& name) {
+      return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
+    });
     try {
       write_png(*session_->host().canvas(), name, scale_);
       notice_ = "saved " + name;
@@ -365,9 +340,7 @@ void ViewWindow::after_reload(const ReloadNote& reloaded) {
 void ViewWindow::note(const std::string& text) {
   SYSTEMTIME now;
   GetLocalTime(&now);
-  char clock[16];
-  std::snprintf(clock, sizeof clock, "%02u:%02u:%02u", now.wHour, now.wMinute, now.wSecond);
-  std::string line = std::string(clock) + "  " + text;
+  std::string line = timed_line(now.wHour, now.wMinute, now.wSecond, text);
   SendMessageA(log_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
   SendMessageA(log_, LB_SETTOPINDEX, SendMessageA(log_, LB_GETCOUNT, 0, 0) - 1, 0);
   notice_ = text;

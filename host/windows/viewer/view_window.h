@@ -24,8 +24,9 @@
 #include <string>
 
 #include "module/reloading_session.h"
-#include "module_copies.h"
+#include "system_copy_files.h"
 #include "variable_panel.h"
+#include "view/viewer_text.h"
 
 class ViewWindow {
  public:
@@ -63,6 +64,7 @@ class ViewWindow {
   std::string path_;
   int scale_;
   SimulatorModel model_;
+  SystemCopyFiles files_;
   std::unique_ptr<ModuleCopies> copies_;  // outlives the module loaded from it
   std::unique_ptr<ReloadingSession> reloading_;
   GaugeSession* session_ = nullptr;  // reloading_'s, null when no module loads
@@ -72,7 +74,7 @@ class ViewWindow {
   bool paused_ = false;
   bool drawn_ = false;
   size_t events_shown_ = 0;
-  std::string pointer_text_ = "pointer outside the face";
+  std::string pointer_text_ = kPointerOutsideFace;
   std::string notice_;
   std::string failure_;
   int saved_count_ = 0;

@@ -1,13 +1,13 @@
 // The viewer's private copies of its module file. The viewer loads a copy,
 // never the file the build writes: a loaded library cannot be overwritten
 // on Windows, so the build can replace the original while it is shown.
-// Each copy lies in a folder of its own under the system's temporary
-// folder, %TEMP%\gaugehost-view-PID\N\, keeping the original's name; they
-// all go when the viewer ends.
+// Each copy lies in a folder of its own, <folder>\N\, keeping the
+// original's name; they all go when the copies do.
 //
 // The original is polled (ModuleFileWatch): a change is copied once the
 // build has stopped writing it and it holds a whole PE file.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +15,30 @@
 #include "module/module_file_watch.h"
 #include "module/reloading_session.h"
 
+// The file system the copies are made in: the system's own in the viewer
+// (host/windows/viewer/system_copy_files.h). Paths are joined with '\'.
+class CopyFiles {
+ public:
+  virtual ~CopyFiles() = default;
+  // The file's directory entry; not `exists` for none or for a folder.
+  virtual FileStamp stamp(const std::string& path) = 0;
+  // The whole file. Throws HostError naming it.
+  virtual std::vector<uint8_t> read(const std::string& path) = 0;
+  // False when the folder cannot be made; one that exists already counts
+  // as made only when `may_exist`.
+  virtual bool make_folder(const std::string& path, bool may_exist) = 0;
+  // A new file holding `bytes`; false when it cannot be written.
+  virtual bool write_new(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
+  virtual void remove_file(const std::string& path) = 0;
+  virtual void remove_folder(const std::string& path) = 0;
+};
+
 class ModuleCopies : public ModuleCopySource {
  public:
-  // Reads the original and makes the first copy; throws HostError naming
-  // the original when it cannot be read or is no whole PE file.
-  explicit ModuleCopies(const std::string& original);
+  // Reads the original and makes the first copy under `folder`; throws
+  // HostError naming the original when it cannot be read or is no whole PE
+  // file, or naming a folder that cannot be made.
+  ModuleCopies(CopyFiles& files, const std::string& original, const std::string& folder);
   // Removes every copy and their folders: unload the modules first.
   ~ModuleCopies() override;
   ModuleCopies(const ModuleCopies&) = delete;
@@ -36,7 +55,9 @@ class ModuleCopies : public ModuleCopySource {
  private:
   std::string copy_of(const std::vector<uint8_t>& bytes);
   void remove(const std::string& copy);
+  void remove_all();
 
+  CopyFiles& files_;
   std::string original_;
   std::string folder_;
   std::vector<std::string> copies_;

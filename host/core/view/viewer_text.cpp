@@ -1,0 +1,79 @@
+#include "view/viewer_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/number_text.h"
+#include "view/cursor_names.h"
+
+std::string face_point_text(int x, int y, int32_t cursor, uint32_t help_id) {
+  return "face (" + std::to_string(x) + ", " + std::to_string(y) + ")   cursor " + std::to_string(cursor) + " (" +
+         cursor_shape_name(cursor_shape(cursor)) + ")   help id " + (help_id ? hex(help_id) : std::string("none"));
+}
+
+std::string status_line(const std::string& pointer, bool paused, const PanelVariable* selected,
+                        const std::string& notice) {
+  std::string text = pointer;
+  if (paused) text += "   |   PAUSED";
+  if (selected) text += "   |   keys act on " + selected->name;
+  if (!notice.empty()) text += "   |   " + notice;
+  return text;
+}
+
+std::string event_line(size_t number, const LoggedEvent& event) {
+  return std::to_string(number) + ":  event " + hex(event.id) + "  value " + std::to_string(event.value) +
+         (event.known ? "" : "  (not modelled: no effect)");
+}
+
+std::string timed_line(int hour, int minute, int second, const std::string& text) {
+  char clock[16];
+  std::snprintf(clock, sizeof clock, "%02u:%02u:%02u", unsigned(hour), unsigned(minute), unsigned(second));
+  return std::string(clock) + "  " + text;
+}
+
+std::string variable_offer_line(const PanelVariable& v) {
+  return "variable " + hex(v.number) + " " + v.name + ", " + number_text(v.low) + " to " + number_text(v.high) +
+         " step " + number_text(v.step);
+}
+
+std::string variable_label(const PanelVariable& v, bool selected) {
+  std::string text = std::string(selected ? "> " : "   ") + hex(v.number) + "  " + v.name;
+  std::string range = number_text(v.low) + " to " + number_text(v.high);
+  text += "  [" + (v.unit.empty() ? std::string() : v.unit + ", ") + range + "]";
+  if (!v.meaning.empty()) text += "\n   " + v.meaning;
+  return text;
+}
+
+std::string variable_value_text(const PanelVariable& v, double value) {
+  if (v.bit_set && value >= 0 && value < 4294967296.0) return hex(uint64_t(value));
+  return number_text(value);
+}
+
+int slider_positions(const PanelVariable& v) { return std::max(1, int(std::lround((v.high - v.low) / v.step))); }
+
+int slider_position(const PanelVariable& v, double value) {
+  if (!std::isfinite(value)) return 0;
+  return std::clamp(int(std::lround((value - v.low) / v.step)), 0, slider_positions(v));
+}
+
+double slider_value(const PanelVariable& v, int position) { return v.low + position * v.step; }
+
+double stepped_value(const PanelVariable& v, double value, int direction) {
+  return std::clamp(value + direction * v.step, v.low, v.high);
+}
+
+std::string module_stem(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = name.find_last_of('.');
+  return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string next_picture_name(const std::string& stem, int& saved_count,
+                              const std::function<bool(const std::string&)>& exists) {
+  std::string name;
+  do name = stem + "-" + std::to_string(++saved_count) + ".png";
+  while (exists(name));
+  return name;
+}
