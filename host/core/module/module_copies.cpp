@@ -18,7 +18,8 @@ ModuleCopies::ModuleCopies(CopyFiles& files, const std::string& original, const 
   if (!files_.make_folder(folder_, true))
     throw HostError(folder_ + ": cannot make the folder for the viewer's copies of the module");
   try {
-    keep(copy_now());
+    // Named, not dispatched: the object is not whole until this returns.
+    ModuleCopies::keep(ModuleCopies::copy_now());
   } catch (...) {
     remove_all();
     throw;

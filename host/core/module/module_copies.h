@@ -33,7 +33,7 @@ class CopyFiles {
   virtual void remove_folder(const std::string& path) = 0;
 };
 
-class ModuleCopies : public ModuleCopySource {
+class ModuleCopies final : public ModuleCopySource {
  public:
   // Reads the original and makes the first copy under `folder`; throws
   // HostError naming the original when it cannot be read or is no whole PE
