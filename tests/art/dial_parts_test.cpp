@@ -47,7 +47,7 @@ TEST(DialParts, DrawsABandBetweenTwoValuesOnly) {
     Picture p(100, 100);
     art::dial_arc(p, kDial, kMarks, from, to, 30, 36, kGreen);
     const Picture::Resolved r = p.resolve();
-    auto drawn = [&](Pixel px) { return !r.see_through[size_t(px.y * r.width + px.x)]; };
+    auto drawn = [&](Pixel px) { return !r.see_through[size_t(px.y) * size_t(r.width) + size_t(px.x)]; };
     const struct {
       const char* where;
       double radius, degrees;
@@ -81,7 +81,7 @@ TEST(DialParts, CentresEachFigureOnItsMark) {
     double sum_x = 0, sum_y = 0, count = 0;
     for (int y = int(cy) - 10; y <= int(cy) + 10; ++y)
       for (int x = int(cx) - 10; x <= int(cx) + 10; ++x)
-        if (!r.see_through[size_t(y * r.width + x)]) sum_x += x + 0.5, sum_y += y + 0.5, ++count;
+        if (!r.see_through[size_t(y) * size_t(r.width) + size_t(x)]) sum_x += x + 0.5, sum_y += y + 0.5, ++count;
     ASSERT_GT(count, 0) << "no ink at the mark for " << mark.value;
     EXPECT_NEAR(sum_y / count, cy, 1.5) << "figure for " << mark.value;
     EXPECT_NEAR(sum_x / count, cx, 1.5) << "figure for " << mark.value;

@@ -18,8 +18,7 @@ ModuleCopies::ModuleCopies(CopyFiles& files, const std::string& original, const 
   if (!files_.make_folder(folder_, true))
     throw HostError(folder_ + ": cannot make the folder for the viewer's copies of the module");
   try {
-    // Named, not dispatched: the object is not whole until this returns.
-    ModuleCopies::keep(ModuleCopies::copy_now());
+    keep_only(copy_original());
   } catch (...) {
     remove_all();
     throw;
@@ -33,7 +32,7 @@ void ModuleCopies::remove_all() {
   files_.remove_folder(folder_);
 }
 
-std::string ModuleCopies::copy_now() {
+std::string ModuleCopies::copy_original() {
   // The stamp before the read: a write during the read changes the file
   // again, and the next poll offers it.
   FileStamp stamp = files_.stamp(original_);
@@ -47,7 +46,7 @@ std::string ModuleCopies::copy_now() {
 
 std::optional<std::string> ModuleCopies::poll() {
   if (!watch_.settled_change(files_.stamp(original_))) return std::nullopt;
-  return copy_now();
+  return copy_original();
 }
 
 std::string ModuleCopies::copy_of(const std::vector<uint8_t>& bytes) {
@@ -59,7 +58,7 @@ std::string ModuleCopies::copy_of(const std::vector<uint8_t>& bytes) {
   return copy;
 }
 
-void ModuleCopies::keep(const std::string& copy) {
+void ModuleCopies::keep_only(const std::string& copy) {
   kept_ = copy;
   for (const std::string& other : std::vector<std::string>(copies_))
     if (other != copy) remove(other);

@@ -33,7 +33,7 @@ class CopyFiles {
   virtual void remove_folder(const std::string& path) = 0;
 };
 
-class ModuleCopies final : public ModuleCopySource {
+class ModuleCopies : public ModuleCopySource {
  public:
   // Reads the original and makes the first copy under `folder`; throws
   // HostError naming the original when it cannot be read or is no whole PE
@@ -46,13 +46,16 @@ class ModuleCopies final : public ModuleCopySource {
 
   // ModuleCopySource; keep removes every other copy.
   const std::string& original() const override { return original_; }
-  std::string copy_now() override;
+  std::string copy_now() override { return copy_original(); }
   std::optional<std::string> poll() override;
-  void keep(const std::string& copy) override;
+  void keep(const std::string& copy) override { keep_only(copy); }
   const std::string& kept() const override { return kept_; }
   std::string about_original(std::string message) const override;
 
  private:
+  // copy_now and keep, which the constructor calls too.
+  std::string copy_original();
+  void keep_only(const std::string& copy);
   std::string copy_of(const std::vector<uint8_t>& bytes);
   void remove(const std::string& copy);
   void remove_all();

@@ -50,7 +50,7 @@ struct MappedModule {
     const char* names[] = {"Linkage", "ImportTable", "Forward"};
     const uint32_t addresses[] = {0x1800, 0x1804, kDirectory + 0x10};
     for (size_t i = 0; i < 3; ++i) {
-      std::strcpy(reinterpret_cast<char*>(&b[0x1080 + i * 0x10]), names[i]);
+      std::memcpy(&b[0x1080 + i * 0x10], names[i], std::strlen(names[i]) + 1);
       put32(b, kNames + i * 4, uint32_t(0x1080 + i * 0x10));
       put16(b, kOrdinals + i * 2, uint32_t(i));
       put32(b, kFunctions + i * 4, addresses[i]);

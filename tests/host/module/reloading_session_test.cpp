@@ -18,10 +18,11 @@ namespace {
 // original that cannot be copied.
 class ScriptedCopies : public ModuleCopySource {
  public:
-  explicit ScriptedCopies(std::deque<std::string> names) : names_(std::move(names)) { kept_ = copy_now(); }
+  explicit ScriptedCopies(std::deque<std::string> names) : names_(std::move(names)) { kept_ = next_copy(); }
 
   const std::string& original() const override { return original_; }
-  std::string copy_now() override {
+  std::string copy_now() override { return next_copy(); }
+  std::string next_copy() {
     std::string name = names_.front();
     names_.pop_front();
     if (name == "!") throw HostError(original_ + ": no such file");
