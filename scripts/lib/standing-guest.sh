@@ -147,7 +147,7 @@ cancel_request() {
   rm -rf "$request"
 }
 
-machine_mode() { echo "${GAUGE_MACHINE:-$(bash "$root/scripts/probe" --mode)}"; }
+machine_mode() { echo "${GAUGE_MACHINE:-$(bash "$root/scripts/lib/probe" --mode)}"; }
 
 start_standing() {
   if [ "$(machine_mode)" = native ]; then
