@@ -57,22 +57,22 @@ save() {
 
 results=()
 seconds=()  # every save's seconds to its new picture, for the page
+# timed_save ROUND I FROM TO SHOWS: one save of edit I, timed to its new
+# picture.
+timed_save() {
+  local took
+  cp "$picture" "$work/before.png"
+  saved=$(now)
+  save "$2" "$3" "$4"
+  took=$(until_new "$saved")
+  seconds+=("$took")
+  results+=("$(printf 'round %s  %-12s %-42s new picture %5s s after the save' \
+    "$1" "${edit_files[$2]}" "($5)" "$took")")
+}
 for round in $(seq "$rounds"); do
   for i in "${!edit_files[@]}"; do
-    cp "$picture" "$work/before.png"
-    saved=$(now)
-    save "$i" "${edit_from[$i]}" "${edit_to[$i]}"
-    took=$(until_new "$saved")
-    seconds+=("$took")
-    results+=("$(printf 'round %s  %-12s %-42s new picture %5s s after the save' \
-      "$round" "${edit_files[$i]}" "(${edit_shows[$i]})" "$took")")
-    cp "$picture" "$work/before.png"
-    saved=$(now)
-    save "$i" "${edit_to[$i]}" "${edit_from[$i]}"
-    took=$(until_new "$saved")
-    seconds+=("$took")
-    results+=("$(printf 'round %s  %-12s %-42s new picture %5s s after the save' \
-      "$round" "${edit_files[$i]}" "(undone)" "$took")")
+    timed_save "$round" "$i" "${edit_from[$i]}" "${edit_to[$i]}" "${edit_shows[$i]}"
+    timed_save "$round" "$i" "${edit_to[$i]}" "${edit_from[$i]}" undone
   done
 done
 where="where Windows programs run"
