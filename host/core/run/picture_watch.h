@@ -2,10 +2,12 @@
 // again whenever what it is drawn from changes: the module file, rebuilt,
 // or a file its model is read from (the settings and catalogue files),
 // edited. It stays up between pictures because starting a Windows program
-// is what costs: under Wine in a guest emulated in software, a process
-// start takes tens of seconds, while a picture takes well under one. So
-// `scripts/watch FOLDER --render OUT.png` starts one watch and needs
-// nothing per save but the build.
+// is what costs: under Wine in a guest emulated in software, even with the
+// guest and Wine's server standing, `gaugehost --help` takes about as long
+// as a `render` (tens of seconds each: Wine's own start, its libraries
+// loaded and run under the emulator), so nearly all of a render there is
+// the start. So `scripts/watch FOLDER --render OUT.png` starts one watch
+// and needs nothing per save but the build.
 //
 // The module is read as the viewer reads it, through private copies
 // (ModuleCopySource, module_copies.h) taken once the build has stopped
