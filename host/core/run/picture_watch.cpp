@@ -45,9 +45,11 @@ std::string PictureWatch::draw_from(const std::string& copy) {
   } catch (const HostError& e) {
     std::error_code ignored;
     std::filesystem::remove(partial, ignored);
+    // Told about the original while the source still knows the copy.
+    std::string why = copies_.about_original(e.what());
     // Every copy but the last good one goes.
     copies_.keep(copies_.kept());
-    return picture_refused_line(copies_.about_original(e.what()), inputs_.out);
+    return picture_refused_line(why, inputs_.out);
   }
 }
 
