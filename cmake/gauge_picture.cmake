@@ -8,7 +8,9 @@
 # README's, docs/<MODULE>.png; any other gauge's lies in its own folder,
 # picture.png. The target gauge_renders draws them all into renders/ of the
 # build tree, and scripts/docs copies each where it belongs
-# (gauge_pictures.txt: one "drawn committed" pair a line). Drawing runs
+# (gauge_pictures.txt: one "drawn committed" pair a line); beside each,
+# renders/<MODULE>.arguments holds render's arguments but -o, for
+# scripts/watch --render to draw the same picture again. Drawing runs
 # gaugehost, so it is no part of the default build, which runs no Windows
 # program.
 #
@@ -144,8 +146,12 @@ function(add_gauge_pictures)
     list(GET picture 5 settings)
     gauge_catalogue_options(catalogues ${folder_dir})
     set(png ${CMAKE_BINARY_DIR}/renders/${name}.png)
-    set(render ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> render $<TARGET_FILE:${module}>
-      --settings ${settings} ${catalogues} --scale 2 -o)
+    set(picture $<TARGET_FILE:${module}> --settings ${settings} ${catalogues} --scale 2)
+    set(render ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> render ${picture} -o)
+    # The same picture for `gaugehost watch` (scripts/watch --render): the
+    # module and the options, one a line.
+    list(JOIN picture "\n" picture)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/renders/${name}.arguments CONTENT "${picture}\n")
     add_custom_command(OUTPUT ${png}
       COMMAND ${render} ${png}
       DEPENDS gaugehost ${module} ${settings}

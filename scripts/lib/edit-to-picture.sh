@@ -57,17 +57,26 @@ save() {
 
 results=()
 seconds=()  # every save's seconds to its new picture, for the page
+rows=()     # the same with its rebuild and load, as rows of the page
 # timed_save ROUND I FROM TO SHOWS: one save of edit I, timed to its new
-# picture.
+# picture, with the rebuild's seconds (the watch's line for it) and the
+# machine's load when it was saved (the last minute's average).
 timed_save() {
-  local took
+  local took load builds rebuilt
   cp "$picture" "$work/before.png"
+  load=$(cut -d' ' -f1 /proc/loadavg)
+  builds=$(grep -c ' rebuilt in ' "$work/watch.out" || true)
   saved=$(now)
   save "$2" "$3" "$4"
   took=$(until_new "$saved")
+  rebuilt=-
+  if [ "$(grep -c ' rebuilt in ' "$work/watch.out" || true)" -gt "$builds" ]; then
+    rebuilt=$(grep ' rebuilt in ' "$work/watch.out" | tail -n 1 | sed 's/.* rebuilt in \([0-9.]*\) s.*/\1/')
+  fi
   seconds+=("$took")
-  results+=("$(printf 'round %s  %-12s %-42s new picture %5s s after the save' \
-    "$1" "${edit_files[$2]}" "($5)" "$took")")
+  results+=("$(printf 'round %s  %-12s %-42s new picture %5s s after the save (rebuilt in %s s), load %s' \
+    "$1" "${edit_files[$2]}" "($5)" "$took" "$rebuilt" "$load")")
+  rows+=("| $1 | \`${edit_files[$2]}\` | $5 | $took s | $rebuilt s | $load |")
 }
 for round in $(seq "$rounds"); do
   for i in "${!edit_files[@]}"; do
@@ -77,7 +86,7 @@ for round in $(seq "$rounds"); do
 done
 where="where Windows programs run"
 [ "$(bash scripts/lib/probe --mode)" = emulated ] && where="in the standing guest (emulated)"
-echo "=== save to new picture under scripts/watch --render, $where, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "=== save to new picture under scripts/watch --render, $where, $(nproc) cores"
 printf '  %s\n' "${results[@]}"
 echo "  the watch's lines:"
 sed 's/^/    /' "$work/watch.out"
@@ -88,12 +97,18 @@ page=docs/figures/edit-to-picture.md
   echo
   echo "Written by \`scripts/edit-to-seen --render\`; its next run overwrites this page. Seconds from"
   echo "saving a source of the example gauge to a new picture from \`scripts/watch FOLDER --render\`,"
-  echo "each edit and its undo, $rounds rounds."
+  echo "each edit and its undo, $rounds rounds; of them, the rebuild's (the watch's line), and the"
+  echo "machine's load when it was saved (the last minute's average; $(nproc) cores). The rest is"
+  echo "\`gaugehost watch\` noticing the new module and drawing it."
   echo
-  echo "The last run: $(date -u +%Y-%m-%d), $where, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg) at the end."
+  echo "The last run: $(date -u +%Y-%m-%d), $where, $(nproc) cores."
   echo
   echo "| Saves | Fastest | Slowest |"
   echo "|---|---|---|"
   printf '%s\n' "${seconds[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "| %d | %.1f s | %.1f s |\n", NR, v[1], v[NR] }'
+  echo
+  echo "| Round | File | Edit | New picture | Rebuild | Load |"
+  echo "|---|---|---|---|---|---|"
+  printf '%s\n' "${rows[@]}"
 } >"$page"
 echo "=== figures written to $page"

@@ -12,6 +12,7 @@
 #   ready                     written by the agent once it reads the port
 #   requests/                 one folder per request
 #   lock                      held by the caller whose command runs
+#                             (but one run --beside)
 #   prefix, logs
 # STATE.lock, beside it, is held while the guest boots.
 source "$root/scripts/lib/wine-prefix.sh"
@@ -75,14 +76,17 @@ send() {
     fail "the standing guest in $1 does not take requests"
 }
 
-# run_in_standing STATE CMD...: CMD in the standing guest, one caller at a
-# time; its output is copied through as the guest writes it; returns its
-# exit code.
+# run_in_standing STATE [--beside] CMD...: CMD in the standing guest, one
+# caller at a time, or with --beside whenever it comes, without the lock;
+# its output is copied through as the guest writes it; returns its exit
+# code.
 run_in_standing() {
   local state=$1 command_lock
   shift
   exec {command_lock}>"$state/lock"
-  flock "$command_lock"
+  # A command that stays up is not timed either.
+  local limit=${GAUGE_GUEST_RUN_SECONDS:-5400}
+  if [ "$1" = --beside ]; then shift; limit=0; else flock "$command_lock"; fi
   local qemu
   qemu=$(qemu_of "$state")
   alive "$qemu" || fail "the standing guest for $wine_prefix stopped while this command waited: $*"
@@ -101,12 +105,11 @@ run_in_standing() {
   trap 'cancel_request "$state"; exit 143' TERM
   send "$state" "run ${request##*/}"
 
-  local limit=${GAUGE_GUEST_RUN_SECONDS:-5400}
   (
     started=$SECONDS
     until [ -f "$request/status" ]; do
       alive "$qemu" || exit 3
-      [ $((SECONDS - started)) -lt "$limit" ] || exit 4
+      [ "$limit" = 0 ] || [ $((SECONDS - started)) -lt "$limit" ] || exit 4
       sleep 0.1
     done
   ) &

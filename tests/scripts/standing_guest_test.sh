@@ -2,9 +2,9 @@
 # A standing guest's control (scripts/guest with scripts/lib/guest-agent):
 # a command's words, folder and GAUGE_* variables reach it as they were,
 # its output and exit code come back, callers one after another and at
-# once each get their own, an interrupted caller stops its command, a
-# guest that died is reported and cleared, and the guest's folder must be
-# private.
+# once each get their own, a command run --beside holds up no other, an
+# interrupted caller stops its command, a guest that died is reported and
+# cleared, and the guest's folder must be private.
 #
 # No guest boots: the agent runs natively on a fifo standing in for the
 # guest's control port, and its process stands in for qemu's. Wine is a
@@ -93,6 +93,17 @@ wait "${callers[@]}"
 for n in 1 2 3; do
   check "caller $n at once" "caller $n/$n" "$(cat "$work/caller$n.out")/$(cat "$work/caller$n.status")"
 done
+
+# A command run --beside stays up while the others run one at a time
+# (each within a few seconds, not after it), and stops when interrupted.
+bash "$root/scripts/guest" run --beside -- sh -c 'echo $$ >"$0"; exec sleep 60' "$work/beside.pid" >/dev/null 2>&1 &
+beside=$!
+wait_for test -s "$work/beside.pid"
+check "a command beside one that stays up" "ok" "$(timeout 10 bash "$root/scripts/guest" run -- echo ok)"
+kill -TERM "$beside"
+wait "$beside" || true
+sleep 0.5
+kill -0 "$(cat "$work/beside.pid")" 2>/dev/null && check "the interrupted command beside" stopped running
 
 # A malformed line is ignored and the agent goes on.
 printf 'run ../../escape\n' >"$state/control.in"

@@ -74,6 +74,15 @@ constexpr CommandSpec commands[] = {
      "Loads and installs MODULE, sets the variables, draws one frame (update,\n"
      "generate, draw) and writes it as a PNG.\n",
      render_options},
+    {CommandId::watch, "watch", "MODULE", "draw the frame again whenever the module is rebuilt",
+     "Draws the frame into OUT.png as render does, then waits, and draws it anew\n"
+     "whenever the module file is rebuilt or the settings or a catalogue file\n"
+     "changes, until stopped (Ctrl+C). Each picture starts afresh, as a render\n"
+     "does; it replaces OUT.png whole. Prints one line per picture, or why it\n"
+     "was not drawn (the module does not load, a settings line is wrong), and\n"
+     "then OUT.png stays as it was. A module file is taken once it has stood\n"
+     "still for a quarter of a second and holds a whole module, as view does.\n",
+     render_options},
     {CommandId::run, "run", "SCENARIO", "run a scenario file",
      "Runs a scenario file: one command per line, # comments, numbers decimal or\n"
      "0x hex, paths relative to the scenario file; no control character but tab\n"

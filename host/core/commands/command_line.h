@@ -15,7 +15,7 @@
 
 #include "model/simulator_model.h"
 
-enum class CommandId { inspect, render, run, bench, soak, view, catalogue };
+enum class CommandId { inspect, render, watch, run, bench, soak, view, catalogue };
 
 enum class OptionKind {
   text,     // a path or name, given at most once

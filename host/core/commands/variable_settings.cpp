@@ -5,6 +5,7 @@
 
 #include "base/host_error.h"
 #include "commands/command_line.h"
+#include "model/built_in_catalogue.h"
 #include "scenario/scenario.h"
 
 std::vector<VariableSetting> parse_settings(const std::string& text, const std::string& file) {
@@ -27,4 +28,17 @@ void apply_settings(const CommandLine& line, SimulatorModel& model) {
     for (const VariableSetting& s : parse_settings(text.str(), file)) model.set(s.variable, s.number);
   }
   for (const VariableSetting& s : line.settings("--set")) model.set(s.variable, s.number);
+}
+
+SimulatorModel model_from(const CommandLine& line) {
+  SimulatorModel model(merged_catalogue(line.texts("--catalogue")));
+  apply_settings(line, model);
+  return model;
+}
+
+std::vector<std::string> model_files(const CommandLine& line) {
+  std::vector<std::string> files;
+  if (line.given("--settings")) files.push_back(line.text("--settings"));
+  for (const std::string& catalogue : line.texts("--catalogue")) files.push_back(catalogue);
+  return files;
 }

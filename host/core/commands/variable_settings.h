@@ -14,3 +14,9 @@ std::vector<VariableSetting> parse_settings(const std::string& text, const std::
 
 // Sets the model from --settings FILE, then from every --set.
 void apply_settings(const CommandLine& line, SimulatorModel& model);
+
+// A model of every --catalogue FILE merged over the built-in set, then
+// set by apply_settings: what render and watch draw each picture on.
+SimulatorModel model_from(const CommandLine& line);
+// The files model_from reads: the settings file first, then the catalogues.
+std::vector<std::string> model_files(const CommandLine& line);

@@ -8,6 +8,7 @@
 int inspect_command(const CommandLine& line);
 int bench_command(const CommandLine& line);
 int render_command(const CommandLine& line);
+int watch_command(const CommandLine& line);
 int run_command(const CommandLine& line);
 int soak_command(const CommandLine& line);
 int view_command(const CommandLine& line);

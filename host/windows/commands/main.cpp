@@ -17,6 +17,7 @@ static int run_command_line(const CommandLine& line) {
   switch (line.command().id) {
     case CommandId::inspect: return inspect_command(line);
     case CommandId::render: return render_command(line);
+    case CommandId::watch: return watch_command(line);
     case CommandId::run: return run_command(line);
     case CommandId::bench: return bench_command(line);
     case CommandId::soak: return soak_command(line);
