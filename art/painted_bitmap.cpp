@@ -43,7 +43,7 @@ IndexedImage reduce_painted(const RgbaImage& painted, PaintedReport& report) {
   PaletteDesign design;
   if (static_cast<int>(colours.size()) <= design.entry_limit())
     for (Rgb c : colours) design.add(c);
-  const IndexedImage image = reduce_colours(pixels, design);
+  IndexedImage image = reduce_colours(pixels, design);
 
   report = PaintedReport{colours.size(), 0, 0.0};
   std::set<Rgb, RgbOrder> kept;
