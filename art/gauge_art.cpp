@@ -95,9 +95,12 @@ int main(int argc, char** argv) {
     for (const art::NamedGaugeArt& gauge : art::all_gauge_art) {
       GaugeOutput& output = outputs.emplace_back(GaugeOutput{&gauge, {}, {}});
       for (const art::BitmapArt& bitmap : gauge.art->bitmaps) {
-        if ((bitmap.draw == nullptr) == (bitmap.painted == nullptr))
-          throw std::invalid_argument(std::string(gauge.name) + ": bitmap " + std::to_string(bitmap.resource) +
-                                      " names " + (bitmap.draw ? "both a drawing routine and a painted file" : "neither a drawing routine nor a painted file"));
+        if ((bitmap.draw == nullptr) == (bitmap.painted == nullptr)) {
+          char what[128];
+          std::snprintf(what, sizeof what, "%s: the line of bitmap 0x%04X names %s", gauge.name, unsigned{bitmap.resource},
+                        bitmap.draw ? "both a drawing routine and a painted file" : "neither a drawing routine nor a painted file");
+          throw std::invalid_argument(what);
+        }
         if (bitmap.painted) {
           art::PaintedReport report;
           painted_files.push_back(fs::path(gauge.folder) / bitmap.painted);
