@@ -1,22 +1,86 @@
 // gauge_art OUT_DIR: draws every gauge's bitmaps and writes, for each gauge,
 // OUT_DIR/<gauge>/<resource number, 4 lower-case hex digits>.bmp,
-// OUT_DIR/<gauge>/bitmaps.rc (the lines its resource script includes) and
-// OUT_DIR/<gauge>/contact_sheet.png, its own sheet; and
-// OUT_DIR/contact_sheet.png, the project's sheet of the gauges that are on
-// it (ON_PROJECT_SHEET), so a gauge of one's own changes no other picture.
-// The same sources and fonts give the same bytes.
+// OUT_DIR/<gauge>/bitmaps.rc (the lines its resource script includes),
+// OUT_DIR/<gauge>/contact_sheet.png, its own sheet, and
+// OUT_DIR/<gauge>/bitmaps.stamp; OUT_DIR/contact_sheet.png, the project's
+// sheet of the gauges that are on it (ON_PROJECT_SHEET), so a gauge of one's
+// own changes no other picture; and OUT_DIR/art.d, the painted files it read,
+// for the build to run it again when one changes.
+//
+// Everything is drawn, and every painted file read, before anything is
+// written: a bad file stops it with nothing written. A file is written only
+// when its bytes change (to a temporary name, then renamed over the old),
+// and a gauge's bitmaps.stamp only when one of its files changed, so that a
+// changed painting rebuilds that gauge's module alone. The same sources,
+// paintings and fonts give the same bytes.
 #include <cstdio>
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "art_registry.h"
 #include "bmp_file.h"
 #include "contact_sheet.h"
+#include "painted_bitmap.h"
 #include "resource_lines.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> bytes_of(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::vector<uint8_t> bytes_of(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes bytes to file unless it holds them already; true when it wrote.
+bool write_if_changed(const fs::path& file, const std::vector<uint8_t>& bytes) {
+  if (fs::exists(file) && bytes_of(file) == bytes) return false;
+  const fs::path temporary = fs::path(file).concat(".new");
+  art::write_file(temporary, bytes);
+  fs::rename(temporary, file);
+  return true;
+}
+
+// The sheets are PNG files drawn by Cairo: drawn into a temporary file, kept
+// only if they differ.
+bool write_sheet_if_changed(const fs::path& file, const std::vector<art::SheetEntry>& entries) {
+  const fs::path temporary = fs::path(file).concat(".new.png");
+  art::write_contact_sheet(temporary, entries);
+  const bool changed = write_if_changed(file, bytes_of(temporary));
+  fs::remove(temporary);
+  return changed;
+}
+
+// One gauge's files, drawn and read, not yet written.
+struct GaugeOutput {
+  const art::NamedGaugeArt* gauge;
+  std::map<std::string, std::vector<uint8_t>> files;  // by name in its folder
+  std::vector<art::SheetEntry> sheet;
+};
+
+std::string make_rule(const fs::path& target, const std::vector<fs::path>& inputs) {
+  auto escaped = [](const std::string& path) {
+    std::string out;
+    for (char c : path) {
+      if (c == ' ' || c == '#' || c == '\\') out += '\\';
+      out += c;
+    }
+    return out;
+  };
+  std::string rule = escaped(target.string()) + ":";
+  for (const fs::path& input : inputs) rule += " \\\n  " + escaped(input.string());
+  return rule + "\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -25,23 +89,46 @@ int main(int argc, char** argv) {
   }
   try {
     const fs::path out = argv[1];
-    std::deque<art::IndexedImage> images;  // the sheet points into it: push_back keeps them in place
-    std::vector<art::SheetEntry> project_sheet;
+    std::deque<art::IndexedImage> images;  // the sheets point into it: push_back keeps them in place
+    std::vector<GaugeOutput> outputs;
+    std::vector<fs::path> painted_files;
     for (const art::NamedGaugeArt& gauge : art::all_gauge_art) {
-      const fs::path folder = out / gauge.name;
-      fs::create_directories(folder);
-      std::vector<art::SheetEntry> own_sheet;
+      GaugeOutput& output = outputs.emplace_back(GaugeOutput{&gauge, {}, {}});
       for (const art::BitmapArt& bitmap : gauge.art->bitmaps) {
-        images.push_back(art::render(bitmap));
-        art::write_file(folder / art::bitmap_file_name(bitmap.resource), art::encode_bmp(images.back()));
-        own_sheet.push_back({gauge.name, bitmap.resource, &images.back()});
+        if ((bitmap.draw == nullptr) == (bitmap.painted == nullptr)) {
+          char what[128];
+          std::snprintf(what, sizeof what, "%s: the line of bitmap 0x%04X names %s", gauge.name, unsigned{bitmap.resource},
+                        bitmap.draw ? "both a drawing routine and a painted file" : "neither a drawing routine nor a painted file");
+          throw std::invalid_argument(what);
+        }
+        if (bitmap.painted) {
+          art::PaintedReport report;
+          painted_files.push_back(fs::path(gauge.folder) / bitmap.painted);
+          images.push_back(art::paint_bitmap(bitmap, gauge.folder, report));
+          std::printf("gauge_art: %s: bitmap 0x%04X, %d x %d: %s\n", painted_files.back().c_str(),
+                      unsigned{bitmap.resource}, images.back().width, images.back().height, report.text().c_str());
+        } else {
+          images.push_back(art::render(bitmap));
+        }
+        output.files[art::bitmap_file_name(bitmap.resource)] = art::encode_bmp(images.back());
+        output.sheet.push_back({gauge.name, bitmap.resource, &images.back()});
       }
-      art::write_contact_sheet(folder / "contact_sheet.png", own_sheet);
-      if (gauge.on_project_sheet) project_sheet.insert(project_sheet.end(), own_sheet.begin(), own_sheet.end());
-      const std::string lines = art::bitmap_resource_lines(*gauge.art);
-      art::write_file(folder / "bitmaps.rc", std::vector<uint8_t>(lines.begin(), lines.end()));
+      output.files["bitmaps.rc"] = bytes_of(art::bitmap_resource_lines(*gauge.art));
     }
-    art::write_contact_sheet(out / "contact_sheet.png", project_sheet);
+
+    std::vector<art::SheetEntry> project_sheet;
+    for (const GaugeOutput& output : outputs) {
+      const fs::path folder = out / output.gauge->name;
+      fs::create_directories(folder);
+      bool changed = false;
+      for (const auto& [name, bytes] : output.files) changed |= write_if_changed(folder / name, bytes);
+      changed |= write_sheet_if_changed(folder / "contact_sheet.png", output.sheet);
+      const fs::path stamp = folder / "bitmaps.stamp";
+      if (changed || !fs::exists(stamp)) art::write_file(stamp, {});
+      if (output.gauge->on_project_sheet) project_sheet.insert(project_sheet.end(), output.sheet.begin(), output.sheet.end());
+    }
+    write_sheet_if_changed(out / "contact_sheet.png", project_sheet);
+    write_if_changed(out / "art.d", bytes_of(make_rule(fs::absolute(out / "art.stamp"), painted_files)));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gauge_art: %s\n", e.what());
     return 1;

@@ -68,4 +68,8 @@ class Picture {
 // Reduces a drawn picture to its 256-entry table (see palette_design.h).
 IndexedImage quantise(Picture& picture);
 
+// The same for any hard-edged pixels: the design's colours kept exactly,
+// see-through pixels at entry 0, and no drawn pixel pure black.
+IndexedImage reduce_colours(const Picture::Resolved& pixels, const PaletteDesign& design);
+
 }  // namespace art

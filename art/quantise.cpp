@@ -72,9 +72,10 @@ std::vector<Rgb> choose_colours(const Picture::Resolved& pixels, const PaletteDe
 
 }  // namespace
 
-IndexedImage quantise(Picture& picture) {
-  Picture::Resolved pixels = picture.resolve();
-  std::vector<Rgb> chosen = choose_colours(pixels, picture.palette());
+IndexedImage quantise(Picture& picture) { return reduce_colours(picture.resolve(), picture.palette()); }
+
+IndexedImage reduce_colours(const Picture::Resolved& pixels, const PaletteDesign& design) {
+  std::vector<Rgb> chosen = choose_colours(pixels, design);
   if (chosen.empty()) chosen.push_back({1, 2, 3});
 
   IndexedImage image{pixels.width, pixels.height, {}, {}};

@@ -9,19 +9,25 @@ include(ExternalProject)
 
 set(GAUGE_TOOLS_DIR ${CMAKE_BINARY_DIR}/tools)
 set(GAUGE_ART_OUT ${GAUGE_TOOLS_DIR}/art-out)
-set(GAUGE_ART_STAMP ${GAUGE_ART_OUT}/art.stamp)
 set(GAUGE_FINISH_MODULE ${GAUGE_TOOLS_DIR}/module_layout/finish_module)
 set(GAUGE_CHECK_CATALOGUE ${GAUGE_TOOLS_DIR}/host/catalogue_check/check_catalogue)
 
-ExternalProject_Add(build_machine_tools
-  SOURCE_DIR ${CMAKE_SOURCE_DIR}
-  BINARY_DIR ${GAUGE_TOOLS_DIR}
-  CMAKE_GENERATOR ${CMAKE_GENERATOR}
-  # The build machine's own compilers: nothing of this tree's toolchain.
-  CMAKE_ARGS -DGAUGE_TARGET=tools -DCMAKE_BUILD_TYPE=Release -DGAUGE_COMPILER_CACHE=${GAUGE_COMPILER_CACHE}
-  BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target art finish_module check_catalogue
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${GAUGE_ART_STAMP} ${GAUGE_FINISH_MODULE} ${GAUGE_CHECK_CATALOGUE}
-  INSTALL_COMMAND ""
-  TEST_COMMAND ""
-  USES_TERMINAL_BUILD ON)
+# Declared once every gauge folder has been read: each gauge's module hangs
+# on its own art-out/<gauge>/bitmaps.stamp (add_gauge), which the generator
+# touches only when that gauge's bitmaps changed.
+function(add_build_machine_tools)
+  get_property(art_stamps GLOBAL PROPERTY GAUGE_ART_STAMPS)
+  ExternalProject_Add(build_machine_tools
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${GAUGE_TOOLS_DIR}
+    CMAKE_GENERATOR ${CMAKE_GENERATOR}
+    # The build machine's own compilers: nothing of this tree's toolchain.
+    CMAKE_ARGS -DGAUGE_TARGET=tools -DCMAKE_BUILD_TYPE=Release -DGAUGE_COMPILER_CACHE=${GAUGE_COMPILER_CACHE}
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target art finish_module check_catalogue
+    BUILD_ALWAYS ON
+    BUILD_BYPRODUCTS ${art_stamps} ${GAUGE_FINISH_MODULE} ${GAUGE_CHECK_CATALOGUE}
+    INSTALL_COMMAND ""
+    TEST_COMMAND ""
+    USES_TERMINAL_BUILD ON)
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_build_machine_tools)

@@ -1,0 +1,76 @@
+#include "painted_bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <tuple>
+
+#include "picture.h"
+
+namespace art {
+namespace {
+
+constexpr uint8_t kHalfOpaque = 128;
+
+// std::set orders colours so that the table comes out the same every run.
+struct RgbOrder {
+  bool operator()(Rgb a, Rgb b) const { return std::tie(a.r, a.g, a.b) < std::tie(b.r, b.g, b.b); }
+};
+
+}  // namespace
+
+std::string PaintedReport::text() const {
+  char line[96];
+  std::snprintf(line, sizeof line, "%zu colours, %zu merged, largest colour error %.1f", colours, merged, largest_error);
+  return line;
+}
+
+IndexedImage reduce_painted(const RgbaImage& painted, PaintedReport& report) {
+  const size_t count = static_cast<size_t>(painted.width) * painted.height;
+  Picture::Resolved pixels{painted.width, painted.height, {}, {}};
+  pixels.colours.reserve(count);
+  pixels.see_through.reserve(count);
+  std::set<Rgb, RgbOrder> colours;
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* p = &painted.rgba[4 * i];
+    const Rgb c{p[0], p[1], p[2]};
+    const bool clear = p[3] < kHalfOpaque || c == see_through;
+    pixels.colours.push_back(clear ? see_through : c);
+    pixels.see_through.push_back(clear);
+    if (!clear) colours.insert(c);
+  }
+  PaletteDesign design;
+  if (static_cast<int>(colours.size()) <= design.entry_limit())
+    for (Rgb c : colours) design.add(c);
+  IndexedImage image = reduce_colours(pixels, design);
+
+  report = PaintedReport{colours.size(), 0, 0.0};
+  std::set<Rgb, RgbOrder> kept;
+  for (size_t i = 0; i < count; ++i) {
+    if (pixels.see_through[i]) continue;
+    const Rgb from = pixels.colours[i], to = image.palette[image.indices[i]];
+    if (from == to) {
+      kept.insert(from);
+      continue;
+    }
+    const double dr = from.r - to.r, dg = from.g - to.g, db = from.b - to.b;
+    report.largest_error = std::max(report.largest_error, std::sqrt(dr * dr + dg * dg + db * db));
+  }
+  report.merged = colours.size() - kept.size();
+  return image;
+}
+
+IndexedImage paint_bitmap(const BitmapArt& line, const std::filesystem::path& folder, PaintedReport& report) {
+  const std::filesystem::path file = folder / line.painted;
+  const RgbaImage painted = read_image_file(file);
+  if ((line.width != 0 || line.height != 0) && (painted.width != line.width || painted.height != line.height)) {
+    char what[160];
+    std::snprintf(what, sizeof what, ": %d x %d pixels, but its line in the art table (bitmap 0x%04X) gives %d x %d",
+                  painted.width, painted.height, unsigned{line.resource}, line.width, line.height);
+    throw ImageFileError(file.string() + what);
+  }
+  return reduce_painted(painted, report);
+}
+
+}  // namespace art
