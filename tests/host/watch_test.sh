@@ -51,7 +51,8 @@ wait_for_line() {
     sleep 0.1
   done
   local line
-  line=$(grep '^gaugehost watch: ' "$work/watch.out" | sed -n "$1p")
+  # A Windows program ends its lines with CR LF.
+  line=$(tr -d '\r' <"$work/watch.out" | grep '^gaugehost watch: ' | sed -n "$1p")
   grep -qE "$2" <<<"$line" || fail "line $1 of the watch: expected /$2/, got: $line"
 }
 same() { cmp -s "$1" "$2" || fail "$3: $1 differs from $2"; }
