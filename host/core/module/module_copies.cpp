@@ -51,6 +51,7 @@ std::optional<std::string> ModuleCopies::poll() {
 
 std::string ModuleCopies::copy_of(const std::vector<uint8_t>& bytes) {
   std::string folder = folder_ + "\\" + std::to_string(++made_);
+  while (files_.folder_exists(folder)) folder = folder_ + "\\" + std::to_string(++made_);
   if (!files_.make_folder(folder, false)) throw HostError(folder + ": cannot make the folder for a copy of the module");
   std::string copy = folder + "\\" + file_name(original_);
   copies_.push_back(copy);

@@ -2,7 +2,11 @@
 // never the file the build writes: a loaded library cannot be overwritten
 // on Windows, so the build can replace the original while it is shown.
 // Each copy lies in a folder of its own, <folder>\N\, keeping the
-// original's name; they all go when the copies do.
+// original's name; they all go when the copies do. <folder> names the
+// process, and a process killed before it could remove its copies leaves
+// them behind for a later one of the same number (Wine numbers processes
+// afresh whenever its server starts again): a copy never takes a folder
+// that exists, and leftovers are left as they are.
 //
 // The original is polled (ModuleFileWatch): a change is copied once the
 // build has stopped writing it and it holds a whole PE file.
@@ -27,6 +31,7 @@ class CopyFiles {
   // False when the folder cannot be made; one that exists already counts
   // as made only when `may_exist`.
   virtual bool make_folder(const std::string& path, bool may_exist) = 0;
+  virtual bool folder_exists(const std::string& path) = 0;
   // A new file holding `bytes`; false when it cannot be written.
   virtual bool write_new(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
   virtual void remove_file(const std::string& path) = 0;

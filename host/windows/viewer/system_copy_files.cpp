@@ -40,6 +40,11 @@ bool SystemCopyFiles::write_new(const std::string& path, const std::vector<uint8
   return ok;
 }
 
+bool SystemCopyFiles::folder_exists(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 void SystemCopyFiles::remove_file(const std::string& path) { DeleteFileA(path.c_str()); }
 
 void SystemCopyFiles::remove_folder(const std::string& path) { RemoveDirectoryA(path.c_str()); }

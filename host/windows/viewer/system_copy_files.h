@@ -10,6 +10,7 @@ class SystemCopyFiles : public CopyFiles {
   // allowed, so that the read never blocks the build.
   std::vector<uint8_t> read(const std::string& path) override;
   bool make_folder(const std::string& path, bool may_exist) override;
+  bool folder_exists(const std::string& path) override;
   bool write_new(const std::string& path, const std::vector<uint8_t>& bytes) override;
   void remove_file(const std::string& path) override;
   void remove_folder(const std::string& path) override;

@@ -37,13 +37,22 @@ class MemoryFiles : public CopyFiles {
     if (refused_folders.count(path)) return false;
     return folders.insert(path).second || may_exist;
   }
+  bool folder_exists(const std::string& path) override { return folders.count(path) > 0; }
   bool write_new(const std::string& path, const std::vector<uint8_t>& bytes) override {
     if (files.count(path) || !folders.count(path.substr(0, path.find_last_of('\\')))) return false;
     put(path, bytes);
     return true;
   }
   void remove_file(const std::string& path) override { files.erase(path); }
-  void remove_folder(const std::string& path) override { folders.erase(path); }
+  // As the system does: only an empty folder goes.
+  void remove_folder(const std::string& path) override {
+    auto inside = [&](const std::string& other) { return other.rfind(path + "\\", 0) == 0; };
+    for (const std::string& folder : folders)
+      if (inside(folder)) return;
+    for (const auto& [file, bytes] : files)
+      if (inside(file)) return;
+    folders.erase(path);
+  }
   // Everything but the original.
   std::set<std::string> made() const {
     std::set<std::string> paths(folders);
@@ -72,6 +81,24 @@ TEST(ModuleCopies, KeepsOneCopyEachInItsOwnFolderAndRemovesAllAtTheEnd) {
     EXPECT_EQ(fs.made(), (std::set<std::string>{kFolder, "T\\gaugehost-view-7\\2", second}));
   }
   EXPECT_TRUE(fs.made().empty());
+}
+
+// A killed process of the same number left its copies: they are not taken
+// over, written into or removed.
+TEST(ModuleCopies, PassesOverTheCopiesAnEarlierProcessLeftBehind) {
+  MemoryFiles fs;
+  fs.put(MemoryFiles::kOriginal, whole_pe());
+  const std::set<std::string> leftovers{kFolder, "T\\gaugehost-view-7\\1", "T\\gaugehost-view-7\\1\\fuel.gau",
+                                        "T\\gaugehost-view-7\\2"};
+  fs.folders = {kFolder, "T\\gaugehost-view-7\\1", "T\\gaugehost-view-7\\2"};
+  fs.put("T\\gaugehost-view-7\\1\\fuel.gau", {1, 2, 3});
+  {
+    ModuleCopies copies(fs, MemoryFiles::kOriginal, kFolder);
+    EXPECT_EQ(copies.kept(), "T\\gaugehost-view-7\\3\\fuel.gau");
+    EXPECT_EQ(copies.copy_now(), "T\\gaugehost-view-7\\4\\fuel.gau");
+    EXPECT_EQ(fs.files["T\\gaugehost-view-7\\1\\fuel.gau"], (std::vector<uint8_t>{1, 2, 3}));
+  }
+  EXPECT_EQ(fs.made(), leftovers);
 }
 
 TEST(ModuleCopies, PollsOfferAChangeOnceItSettled) {
