@@ -85,23 +85,29 @@ for round in $(seq "$rounds"); do
   done
 done
 where="where Windows programs run"
-[ "$(bash scripts/lib/probe --mode)" = emulated ] && where="in the standing guest (emulated)"
+kind=native
+if [ "$(bash scripts/lib/probe --mode)" = emulated ]; then
+  where="in the standing guest (emulated)"
+  kind=emulated
+fi
 echo "=== save to new picture under scripts/watch --render, $where, $(nproc) cores"
 printf '  %s\n' "${results[@]}"
 echo "  the watch's lines:"
 sed 's/^/    /' "$work/watch.out"
 
+# The page holds one section per kind of machine; a run rewrites its own
+# and keeps the other's, so that both figures stand side by side.
 page=docs/figures/edit-to-picture.md
-{
-  echo "# Save to new picture"
+declare -A heading=([native]="Where Windows programs run" [emulated]="Where Windows programs are emulated")
+# section KIND: that kind's section of the page as it stands (empty when none).
+section() {
+  [ -f "$page" ] || return 0
+  awk -v h="## ${heading[$1]}" '$0 == h { on = 1; print; next } /^## / { on = 0 } on' "$page"
+}
+this_section() {
+  echo "## ${heading[$kind]}"
   echo
-  echo "Written by \`scripts/edit-to-seen --render\`; its next run overwrites this page. Seconds from"
-  echo "saving a source of the example gauge to a new picture from \`scripts/watch FOLDER --render\`,"
-  echo "each edit and its undo, $rounds rounds; of them, the rebuild's (the watch's line), and the"
-  echo "machine's load when it was saved (the last minute's average; $(nproc) cores). The rest is"
-  echo "\`gaugehost watch\` noticing the new module and drawing it."
-  echo
-  echo "The last run: $(date -u +%Y-%m-%d), $where, $(nproc) cores."
+  echo "The last run: $(date -u +%Y-%m-%d), $where, $(nproc) cores, $rounds rounds."
   echo
   echo "| Saves | Fastest | Slowest |"
   echo "|---|---|---|"
@@ -110,5 +116,20 @@ page=docs/figures/edit-to-picture.md
   echo "| Round | File | Edit | New picture | Rebuild | Load |"
   echo "|---|---|---|---|---|---|"
   printf '%s\n' "${rows[@]}"
+  echo
+}
+native_section=$(section native) emulated_section=$(section emulated)
+if [ "$kind" = native ]; then native_section=$(this_section); else emulated_section=$(this_section); fi
+{
+  echo "# Save to new picture"
+  echo
+  echo "Written by \`scripts/edit-to-seen --render\`; its next run on each kind of machine overwrites"
+  echo "that kind's section. Seconds from saving a source of the example gauge to a new picture from"
+  echo "\`scripts/watch FOLDER --render\`, each edit and its undo; of them, the rebuild's"
+  echo "(the watch's line), and the machine's load when it was saved (the last minute's average). The"
+  echo "rest is \`gaugehost watch\` noticing the new module and drawing it."
+  for text in "$native_section" "$emulated_section"; do
+    if [ -n "$text" ]; then printf '\n%s\n' "$text"; fi
+  done
 } >"$page"
 echo "=== figures written to $page"
