@@ -154,7 +154,7 @@ machine_mode() { echo "${GAUGE_MACHINE:-$(bash "$root/scripts/lib/probe" --mode)
 
 start_standing() {
   if [ "$(machine_mode)" = native ]; then
-    bash "$root/scripts/wine-run" --keep-server
+    GAUGE_SERVER_KEEPER=standing bash "$root/scripts/wine-run" --keep-server
     echo "guest: this machine runs Windows programs itself, so there is no guest to keep; Wine's server for $wine_prefix stays up until scripts/guest stop" >&2
     return 0
   fi
@@ -191,14 +191,14 @@ start_standing() {
     sleep 0.2
   done
   exec {boot_lock}>&-
-  run_in_standing "$state" bash "$root/scripts/wine-run" --keep-server ||
+  run_in_standing "$state" env GAUGE_SERVER_KEEPER=standing bash "$root/scripts/wine-run" --keep-server ||
     echo "guest: Wine's server could not be kept up in the guest; every program starts its own" >&2
   echo "guest: a guest stands for $wine_prefix (up in $((SECONDS - started)) s); scripts/wine-run and scripts/guest run use it until scripts/guest stop" >&2
 }
 
 stop_standing() {
   if [ "$(machine_mode)" = native ]; then
-    bash "$root/scripts/wine-run" --stop-server
+    GAUGE_SERVER_KEEPER=standing bash "$root/scripts/wine-run" --stop-server
     echo "guest: stopped Wine's server for $wine_prefix (no guest to stop on this machine)" >&2
     return 0
   fi
