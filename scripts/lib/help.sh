@@ -1,0 +1,9 @@
+# Sourced first by every command in scripts/, before it builds, probes or
+# starts anything: `--help` or `-h` as the first argument prints the
+# comment at the command's top (its lines after the #! line, up to the
+# first that is no comment) and exits 0.
+#   source "$(dirname "$0")/lib/help.sh"
+if [ "${1:-}" = --help ] || [ "${1:-}" = -h ]; then
+  sed -n '2,${/^#/!q;s/^# \{0,1\}//;p}' "$0"
+  exit 0
+fi
