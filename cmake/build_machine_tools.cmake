@@ -1,8 +1,10 @@
 # The programs the Windows build runs on this machine: the art generator,
 # which draws every gauge's bitmaps, check_catalogue, which reads every
-# gauge's catalogue, and finish_module, the last step of linking a module. They are the tools tree of this same source, configured
-# and built for the build machine inside this tree (build/<tree>/tools), so
-# that one configure and one build make everything from an empty folder.
+# gauge's catalogue, finish_module, the last step of linking a module, and
+# repaint_bitmaps, the bitmaps round trip's way back in (tests/host). They
+# are the tools tree of this same source, configured and built for the build
+# machine inside this tree (build/<tree>/tools), so that one configure and
+# one build make everything from an empty folder.
 # The tools tree is built on every build; when nothing changed, that is one
 # quick check.
 include(ExternalProject)
@@ -11,6 +13,7 @@ set(GAUGE_TOOLS_DIR ${CMAKE_BINARY_DIR}/tools)
 set(GAUGE_ART_OUT ${GAUGE_TOOLS_DIR}/art-out)
 set(GAUGE_FINISH_MODULE ${GAUGE_TOOLS_DIR}/module_layout/finish_module)
 set(GAUGE_CHECK_CATALOGUE ${GAUGE_TOOLS_DIR}/host/catalogue_check/check_catalogue)
+set(GAUGE_REPAINT_BITMAPS ${GAUGE_TOOLS_DIR}/tests/art/repaint_bitmaps)
 
 # Declared once every gauge folder has been read: each gauge's module hangs
 # on its own art-out/<gauge>/bitmaps.stamp (add_gauge), which the generator
@@ -23,9 +26,9 @@ function(add_build_machine_tools)
     CMAKE_GENERATOR ${CMAKE_GENERATOR}
     # The build machine's own compilers: nothing of this tree's toolchain.
     CMAKE_ARGS -DGAUGE_TARGET=tools -DCMAKE_BUILD_TYPE=Release -DGAUGE_COMPILER_CACHE=${GAUGE_COMPILER_CACHE}
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target art finish_module check_catalogue
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target art finish_module check_catalogue repaint_bitmaps
     BUILD_ALWAYS ON
-    BUILD_BYPRODUCTS ${art_stamps} ${GAUGE_FINISH_MODULE} ${GAUGE_CHECK_CATALOGUE}
+    BUILD_BYPRODUCTS ${art_stamps} ${GAUGE_FINISH_MODULE} ${GAUGE_CHECK_CATALOGUE} ${GAUGE_REPAINT_BITMAPS}
     INSTALL_COMMAND ""
     TEST_COMMAND ""
     USES_TERMINAL_BUILD ON)

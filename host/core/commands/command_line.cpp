@@ -56,13 +56,22 @@ constexpr OptionSpec soak_options[] = {
 
 constexpr OptionSpec catalogue_options[] = {catalogue_option};
 
+constexpr OptionSpec bitmaps_options[] = {
+    {"--transparent", "", OptionKind::flag, 0, 0, 0, false,
+     "write pure black as fully transparent pixels, not as opaque black"},
+};
+
+constexpr const char* module_operand[] = {"MODULE"};
+constexpr const char* scenario_operand[] = {"SCENARIO"};
+constexpr const char* module_and_folder[] = {"MODULE", "DIR"};
+
 constexpr OptionSpec view_options[] = {
     {"--scale", "N", OptionKind::whole, 1, 8, 1, false, "show each face pixel N x N"},
     catalogue_option,
 };
 
 constexpr CommandSpec commands[] = {
-    {CommandId::inspect, "inspect", "MODULE", "print and validate every record of a module",
+    {CommandId::inspect, "inspect", module_operand, "print and validate every record of a module",
      "Validates every record of MODULE and prints them as a tree: linkage, import\n"
      "table, gauge header, every element with every field, variables, scale\n"
      "tables, failure lists, the mouse list (read by installing the gauge),\n"
@@ -70,11 +79,11 @@ constexpr CommandSpec commands[] = {
      "simulator variables and events the gauge uses, with what the catalogue\n"
      "says of each and where that was stated.\n",
      inspect_options},
-    {CommandId::render, "render", "MODULE", "draw one frame of the gauge into a PNG",
+    {CommandId::render, "render", module_operand, "draw one frame of the gauge into a PNG",
      "Loads and installs MODULE, sets the variables, draws one frame (update,\n"
      "generate, draw) and writes it as a PNG.\n",
      render_options},
-    {CommandId::watch, "watch", "MODULE", "draw the frame again whenever the module is rebuilt",
+    {CommandId::watch, "watch", module_operand, "draw the frame again whenever the module is rebuilt",
      "Draws the frame into OUT.png as render does, then waits, and draws it anew\n"
      "whenever the module file is rebuilt or the settings or a catalogue file\n"
      "changes, until stopped (Ctrl+C). Each picture starts afresh, as a render\n"
@@ -83,7 +92,7 @@ constexpr CommandSpec commands[] = {
      "then OUT.png stays as it was. A module file is taken once it has stood\n"
      "still for a quarter of a second and holds a whole module, as view does.\n",
      render_options},
-    {CommandId::run, "run", "SCENARIO", "run a scenario file",
+    {CommandId::run, "run", scenario_operand, "run a scenario file",
      "Runs a scenario file: one command per line, # comments, numbers decimal or\n"
      "0x hex, paths relative to the scenario file; no control character but tab\n"
      "and CR. A line that cannot be read stops the run before it starts and says\n"
@@ -92,14 +101,14 @@ constexpr CommandSpec commands[] = {
      "load, a point outside the face, a file that cannot be written) stops the\n"
      "run at its line, FILE:LINE: what.\n",
      run_options},
-    {CommandId::bench, "bench", "MODULE", "time frames against the pixel-copy floor",
+    {CommandId::bench, "bench", module_operand, "time frames against the pixel-copy floor",
      "Loads and installs MODULE, sets the variables, then times N frames\n"
      "(update, generate, draw) and, in the same run, the floor: copying every\n"
      "drawn element's pixels once into the frame. Prints a plain report and one\n"
      "machine-readable line per figure:\n"
      "  bench <module> <figure> <value>\n",
      bench_options},
-    {CommandId::soak, "soak", "MODULE", "many whole lifecycles: no growth, no drift",
+    {CommandId::soak, "soak", module_operand, "many whole lifecycles: no growth, no drift",
      "Runs N cycles of module_init, two installations of the gauge (install,\n"
      "initialize, one frame each, kill) and module_deinit, in one process,\n"
      "with the variables set. Fails (exit code 1) when a frame differs from the\n"
@@ -111,24 +120,38 @@ constexpr CommandSpec commands[] = {
      "report and one machine-readable line per figure:\n"
      "  soak <module> <figure> <value>\n",
      soak_options},
-    {CommandId::view, "view", "MODULE", "run the gauge live in a window",
+    {CommandId::view, "view", module_operand, "run the gauge live in a window",
      "Opens a window that runs the gauge live: update, generate and draw 25 times\n"
      "a second. Clicks go through the module's mouse list; the panel beside the\n"
      "face sets the variables.\n"
      "Keys: Up/Down step the selected variable, Page Up/Page Down select one,\n"
      "Space or P pause, S save the frame as PNG, R reload the module from disk.\n",
      view_options},
-    {CommandId::catalogue, "catalogue", nullptr, "print the simulator variables and events gaugehost models",
+    {CommandId::catalogue, "catalogue", {}, "print the simulator variables and events gaugehost models",
      "Prints the catalogue of simulator variables and events, the built-in set\n"
      "with every --catalogue FILE merged over it in order, in the catalogue file\n"
      "format, each entry with where it was stated. An entry replaces the earlier\n"
      "one of the same kind and number. The file format: host/README.md, The\n"
      "simulator model.\n",
      catalogue_options},
+    {CommandId::bitmaps, "bitmaps", module_and_folder, "write every bitmap resource of a module as a PNG",
+     "Writes every bitmap resource of MODULE into DIR as a PNG named by its\n"
+     "resource number in four hex digits (0x0100 is 0100.png), so that the files\n"
+     "sort in resource order, and prints a line per file: number, size, path.\n"
+     "Pure black, the see-through colour, stays opaque black unless\n"
+     "--transparent is given. DIR is made if it is missing. When a file it would\n"
+     "write exists, it writes none and names that file. The module's code never\n"
+     "runs: its resources are read from the file. A file that is no module, or\n"
+     "has no bitmap resources or a broken one, is refused.\n",
+     bitmaps_options},
 };
 
+std::string option_head(const OptionSpec& o) {
+  return o.kind == OptionKind::flag ? std::string(o.name) : std::string(o.name) + " " + o.value_name;
+}
+
 std::string option_usage(const OptionSpec& o) {
-  std::string text = std::string(o.name) + " " + o.value_name;
+  std::string text = option_head(o);
   if (o.kind == OptionKind::setting || o.kind == OptionKind::texts) text += " ...";
   return o.required ? text : "[" + text + "]";
 }
@@ -152,6 +175,7 @@ std::string option_limits(const OptionSpec& o) {
   switch (o.kind) {
     case OptionKind::text:
     case OptionKind::texts:
+    case OptionKind::flag:
       return "";
     case OptionKind::whole:
       return " (" + range_text(whole_range(o)) + ", default " + number_text(o.fallback) + ")";
@@ -177,7 +201,7 @@ const CommandSpec* find_command(std::string_view name) {
 
 std::string command_usage(const CommandSpec& command) {
   std::string text = command.name;
-  if (command.operand) text.append(" ").append(command.operand);
+  for (const char* operand : command.operands) text.append(" ").append(operand);
   for (bool required : {true, false})
     for (const OptionSpec& o : command.options)
       if (o.required == required) text.append(" ").append(option_usage(o));
@@ -187,7 +211,7 @@ std::string command_usage(const CommandSpec& command) {
 std::string command_help(const CommandSpec& command) {
   std::string text = "usage: gaugehost " + command_usage(command) + "\n" + command.description;
   for (const OptionSpec& o : command.options) {
-    std::string head = std::string("  ") + o.name + " " + o.value_name;
+    std::string head = "  " + option_head(o);
     text += head + std::string(head.size() < 22 ? 22 - head.size() : 1, ' ') + o.meaning + option_limits(o) + "\n";
   }
   if (command.id == CommandId::run) text += scenario_verbs_help();
@@ -211,6 +235,11 @@ const OptionSpec& CommandLine::spec(std::string_view option) const {
   for (const OptionSpec& o : command_->options)
     if (option == o.name) return o;
   throw std::logic_error(std::string(command_->name) + " has no option " + std::string(option));
+}
+
+const std::string& CommandLine::operand(size_t index) const {
+  static const std::string none;
+  return index < operands_.size() ? operands_[index] : none;
 }
 
 const std::string& CommandLine::text(std::string_view option) const {
@@ -263,10 +292,15 @@ CommandLine parse_command_line(const CommandSpec& command, const std::vector<std
       std::string what = name;
       what += ' ';
       what += a;
-      if (i + 1 >= args.size()) throw HostError(what + " needs a value, " + option->value_name);
-      const std::string& word = args[++i];
       auto value = std::find_if(line.values_.begin(), line.values_.end(),
                                 [&](const CommandLine::Value& v) { return v.option == &*option; });
+      if (option->kind == OptionKind::flag) {
+        if (value != line.values_.end()) throw HostError(what + " is given twice");
+        line.values_.push_back({&*option, {}, {}, 0, {}});
+        continue;
+      }
+      if (i + 1 >= args.size()) throw HostError(what + " needs a value, " + option->value_name);
+      const std::string& word = args[++i];
       bool repeatable = option->kind == OptionKind::setting || option->kind == OptionKind::texts;
       if (value != line.values_.end() && !repeatable)
         throw HostError(what + " is given twice");
@@ -283,6 +317,8 @@ CommandLine parse_command_line(const CommandSpec& command, const std::vector<std
         case OptionKind::whole:
           value->whole = read_whole(what, word, whole_range(*option));
           break;
+        case OptionKind::flag:
+          break;
         case OptionKind::setting: {
           auto eq = word.find('=');
           if (eq == std::string::npos)
@@ -297,11 +333,12 @@ CommandLine parse_command_line(const CommandSpec& command, const std::vector<std
       }
       continue;
     }
-    if (!line.operand_.empty() || !command.operand) refuse_word(name + ": unexpected argument", a);
-    if (a.empty()) throw HostError(name + ": the " + command.operand + " is an empty word");
-    line.operand_ = a;
+    if (line.operands_.size() == command.operands.size()) refuse_word(name + ": unexpected argument", a);
+    if (a.empty()) throw HostError(name + ": the " + command.operands[line.operands_.size()] + " is an empty word");
+    line.operands_.push_back(a);
   }
-  if (command.operand && line.operand_.empty()) throw HostError(name + ": " + command.operand + " is missing");
+  if (line.operands_.size() < command.operands.size())
+    throw HostError(name + ": " + command.operands[line.operands_.size()] + " is missing");
   for (const OptionSpec& o : command.options)
     if (o.required && !line.find(o.name)) throw HostError(name + ": " + o.name + " " + o.value_name + " is missing");
   return line;

@@ -1,4 +1,4 @@
-// gaugehost's command line: the table of commands (name, operand, options,
+// gaugehost's command line: the table of commands (name, operands, options,
 // help) that drives dispatch, usage and help text, and the one parser that
 // reads every command's arguments against it.
 //
@@ -15,7 +15,7 @@
 
 #include "model/simulator_model.h"
 
-enum class CommandId { inspect, render, watch, run, bench, soak, view, catalogue };
+enum class CommandId { inspect, render, watch, run, bench, soak, view, catalogue, bitmaps };
 
 enum class OptionKind {
   text,     // a path or name, given at most once
@@ -23,11 +23,12 @@ enum class OptionKind {
   whole,    // a whole number within [low, high], given at most once
   setting,  // VAR=NUMBER, VAR a whole 1 to 0xFFFFFFFF, NUMBER any finite
             // number; repeatable, each variable at most once
+  flag,     // no value: given or not, at most once
 };
 
 struct OptionSpec {
   const char* name;        // "--scale"
-  const char* value_name;  // "N", shown in usage and help
+  const char* value_name;  // "N", shown in usage and help; "" for a flag
   OptionKind kind;
   double low, high;  // whole: the range
   double fallback;   // whole: the value when the option is not given
@@ -38,7 +39,7 @@ struct OptionSpec {
 struct CommandSpec {
   CommandId id;
   const char* name;
-  const char* operand;      // "MODULE", the one operand; null for a command that takes none
+  std::span<const char* const> operands;  // {"MODULE"}, each given once, in this order
   const char* summary;      // one line in the command list
   const char* description;  // the paragraph of its --help
   std::span<const OptionSpec> options;
@@ -58,7 +59,9 @@ class CommandLine {
  public:
   const CommandSpec& command() const { return *command_; }
   bool help() const { return help_; }
-  const std::string& operand() const { return operand_; }
+  // The first operand, or "" for a command that takes none.
+  const std::string& operand() const { return operand(0); }
+  const std::string& operand(size_t index) const;
   // The text given, or "" when the option was not given.
   const std::string& text(std::string_view option) const;
   // Every text given of a repeatable option, in command-line order.
@@ -83,7 +86,7 @@ class CommandLine {
 
   const CommandSpec* command_ = nullptr;
   bool help_ = false;
-  std::string operand_;
+  std::vector<std::string> operands_;
   std::vector<Value> values_;
 };
 

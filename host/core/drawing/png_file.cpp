@@ -19,3 +19,24 @@ void write_png(const Picture& picture, const std::string& path, int scale) {
   if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3))
     throw HostError("cannot write " + path);
 }
+
+std::vector<uint8_t> bitmap_png(const Picture& picture, bool black_see_through) {
+  const int channels = black_see_through ? 4 : 3;
+  std::vector<uint8_t> pixels;
+  pixels.reserve(picture.pixels.size() * size_t(channels));
+  for (uint32_t p : picture.pixels) {
+    pixels.insert(pixels.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
+    if (black_see_through) pixels.push_back(p == kUndrawn ? 0 : 255);
+  }
+  std::vector<uint8_t> file;
+  auto append = [](void* context, void* data, int size) {
+    auto* bytes = static_cast<const uint8_t*>(data);
+    static_cast<std::vector<uint8_t>*>(context)->insert(static_cast<std::vector<uint8_t>*>(context)->end(), bytes,
+                                                        bytes + size);
+  };
+  if (!stbi_write_png_to_func(append, &file, picture.width, picture.height, channels, pixels.data(),
+                              picture.width * channels))
+    throw HostError("cannot encode a " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                    " picture as PNG");
+  return file;
+}

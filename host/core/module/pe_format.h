@@ -1,7 +1,8 @@
 // Where the PE format keeps what gaugehost reads of a module, in a file or
 // as the loader mapped it: offsets in the DOS header, then after the PE
 // signature (COFF header of 20 bytes, then the optional header), in a
-// 40-byte section header and in the export directory. Words are little
+// 40-byte section header, in the export directory and in the resource
+// directory. Words are little
 // endian and read byte by byte, wherever they lie.
 #pragma once
 #include <cstddef>
@@ -27,6 +28,7 @@ constexpr size_t kOptionalDirectoryCount = kOptionalHeader + 92;
 constexpr size_t kOptionalDirectories = kOptionalHeader + 96;
 constexpr size_t kDirectoryEntrySize = 8;  // address, then size
 constexpr uint32_t kExportDirectoryEntry = 0;
+constexpr uint32_t kResourceDirectoryEntry = 2;
 constexpr size_t kSectionHeaderSize = 40;
 constexpr size_t kSectionVirtualSize = 8;
 constexpr size_t kSectionVirtualAddress = 12;
@@ -41,5 +43,22 @@ constexpr size_t kExportNameCount = 24;
 constexpr size_t kExportFunctions = 28;
 constexpr size_t kExportNames = 32;
 constexpr size_t kExportOrdinals = 36;
+
+// The resource directory is a tree three tables deep (type, then name or
+// number, then language). A table is 16 bytes, then its entries, 8 bytes
+// each: named ones first, then numbered ones.
+//   table:  0 characteristics, 4 time stamp, 8 version,
+//           12 named entry count (u16), 14 numbered entry count (u16)
+//   entry:  0 number, or a name's offset with the top bit set;
+//           4 offset of a lower table with the top bit set, else of a
+//           16-byte data entry: 0 address of the data, 4 its size in bytes
+// Offsets count from the start of the resource directory.
+constexpr size_t kResourceTableSize = 16;
+constexpr size_t kResourceNamedCount = 12;
+constexpr size_t kResourceNumberedCount = 14;
+constexpr size_t kResourceEntrySize = 8;
+constexpr uint32_t kResourceHighBit = 0x80000000;
+constexpr size_t kResourceDataEntrySize = 16;
+constexpr uint32_t kBitmapResourceType = 2;
 
 }  // namespace pe_format

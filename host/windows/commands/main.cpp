@@ -7,6 +7,7 @@
 #include "abi_guard.h"
 #include "base/host_error.h"
 #include "commands.h"
+#include "commands/bitmaps_command.h"
 #include "commands/command_line.h"
 #include "commands/program_entry.h"
 #include "module/fault_messages.h"
@@ -23,6 +24,7 @@ static int run_command_line(const CommandLine& line) {
     case CommandId::soak: return soak_command(line);
     case CommandId::view: return view_command(line);
     case CommandId::catalogue: return catalogue_command(line);
+    case CommandId::bitmaps: return bitmaps_command(line);
   }
   throw HostError("command table and handlers disagree");
 }

@@ -91,6 +91,13 @@ TEST(CommandLine, RefusesEveryBadOptionWithOneLine) {
       {"view --scale 2", "view: MODULE is missing"},
 
       {"catalogue extra.catalogue", "catalogue: unexpected argument \"extra.catalogue\""},
+
+      {"bitmaps", "bitmaps: MODULE is missing"},
+      {"bitmaps m.gau", "bitmaps: DIR is missing"},
+      {"bitmaps --transparent m.gau", "bitmaps: DIR is missing"},
+      {"bitmaps m.gau out extra", "bitmaps: unexpected argument \"extra\""},
+      {"bitmaps m.gau out --transparent --transparent", "bitmaps --transparent is given twice"},
+      {"bitmaps m.gau out --scale 2", "bitmaps: unknown option \"--scale\""},
       {"catalogue --catalogue", "catalogue --catalogue needs a value, FILE"},
       {"inspect m.gau --catalogue a.catalogue --catalogue", "inspect --catalogue needs a value, FILE"},
   };
@@ -130,6 +137,11 @@ TEST(CommandLine, ReadsWhatIsGivenAndFallsBackForTheRest) {
   EXPECT_EQ(parse("run a.scn --catalogue one.catalogue --catalogue two.catalogue").texts("--catalogue"),
             (std::vector<std::string>{"one.catalogue", "two.catalogue"}));
   EXPECT_TRUE(parse("view m.gau").texts("--catalogue").empty());
+  CommandLine bitmaps = parse("bitmaps --transparent m.gau out");
+  EXPECT_EQ(bitmaps.operand(0), "m.gau");
+  EXPECT_EQ(bitmaps.operand(1), "out") << "operands are taken in order, wherever a flag stands";
+  EXPECT_TRUE(bitmaps.given("--transparent"));
+  EXPECT_FALSE(parse("bitmaps m.gau out").given("--transparent"));
   CommandLine catalogue = parse("catalogue");
   EXPECT_EQ(catalogue.command().id, CommandId::catalogue);
   EXPECT_EQ(catalogue.operand(), "") << "catalogue takes no operand";
@@ -146,6 +158,7 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
   EXPECT_EQ(command_usage(*find_command("render")),
             "render MODULE -o OUT.png [--settings FILE] [--set VAR=VALUE ...] [--scale N] [--catalogue FILE ...]");
   EXPECT_EQ(command_usage(*find_command("catalogue")), "catalogue [--catalogue FILE ...]");
+  EXPECT_EQ(command_usage(*find_command("bitmaps")), "bitmaps MODULE DIR [--transparent]");
   EXPECT_EQ(find_command("jump"), nullptr);
   std::string program = program_usage();
   for (const CommandSpec& c : command_table()) {
@@ -159,7 +172,8 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
                            "  --frames N          time N frames (a whole number from 1 to 100000000, default 2000)\n",
                            "  --cycles N          run N cycles (a whole number from 2 to 100000000, default 1000)\n",
                            "  --set VAR=VALUE     set variable VAR to VALUE before the first frame (VAR a whole number from 1 to 0xFFFFFFFF, VALUE any finite number)\n",
-                           "(VAR a whole number from 1 to 0xFFFFFFFF, STEP any finite number)\n"}) {
+                           "(VAR a whole number from 1 to 0xFFFFFFFF, STEP any finite number)\n",
+                           "  --transparent       write pure black as fully transparent pixels, not as opaque black\n"}) {
     bool found = false;
     for (const CommandSpec& c : command_table()) found = found || command_help(c).find(line) != std::string::npos;
     EXPECT_TRUE(found) << "no command's --help holds \"" << line << "\"";
