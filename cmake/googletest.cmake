@@ -8,6 +8,8 @@ add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest E
 
 # Registers a test program with CTest. Under Wine each program runs as one
 # test (one emulator start per program), and its own output gives the totals.
+# Test code is ours too: built with our warnings, as errors.
 function(add_gauge_test target)
+  target_link_libraries(${target} PRIVATE gauge_warnings)
   add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
 endfunction()

@@ -61,8 +61,10 @@ TEST_F(AbiGuard, UnbalancedX87StackIsCaughtAndRepaired) {
 }
 
 TEST_F(AbiGuard, ReturnTypeMismatchIsCaught) {
-  // A routine that returns nothing, called as one that returns an f64.
-  auto as_f64 = reinterpret_cast<double(GAUGE_CALL*)(uint32_t, uint32_t)>(&clean_two_words);
+  // A routine that returns nothing, called as one that returns an f64: cast
+  // through void (*)(), which tells the compiler the mismatch is meant.
+  auto as_f64 =
+      reinterpret_cast<double(GAUGE_CALL*)(uint32_t, uint32_t)>(reinterpret_cast<void (*)()>(&clean_two_words));
   abi_call("no f64 result", as_f64, 1u, 1u);
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].x87_depth_change, 0);

@@ -53,7 +53,9 @@ void expect_well_formed(const ElementHeader& e, const GaugeHeader& header) {
       for (uint32_t i = 0; i < needle.scale_count; ++i) {
         SCOPED_TRACE(::testing::Message() << "scale point " << i);
         EXPECT_EQ(bits_of(needle.scale_table[i].angle), 0u) << "the angle is the host's: 0.0 in the module";
-        if (i > 0) EXPECT_LT(needle.scale_table[i - 1].value, needle.scale_table[i].value) << "values rise";
+        if (i > 0) {
+          EXPECT_LT(needle.scale_table[i - 1].value, needle.scale_table[i].value) << "values rise";
+        }
       }
       break;
     }
