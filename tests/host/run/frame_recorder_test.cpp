@@ -18,9 +18,9 @@ namespace {
 
 // A folder of its own per test, removed at the end.
 struct RecorderFolder {
-  std::string dir;
+  std::string dir =
+      testing::TempDir() + "frame_recorder_" + testing::UnitTest::GetInstance()->current_test_info()->name();
   RecorderFolder() {
-    dir = testing::TempDir() + "frame_recorder_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

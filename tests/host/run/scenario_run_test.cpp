@@ -18,9 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct RunFolder {
-  std::string dir;
+  std::string dir = testing::TempDir() + "scenario_run_" + testing::UnitTest::GetInstance()->current_test_info()->name();
   RunFolder() {
-    dir = testing::TempDir() + "scenario_run_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
