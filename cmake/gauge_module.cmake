@@ -24,6 +24,11 @@
 #                                        scripts/soak; default: each variable
 #                                        of its catalogue away from its start
 #                                        (gauge_picture.cmake)
+#   [ANIMATION <scenario>]               a scenario in its folder that moves
+#                                        the face (clicks, swept variables),
+#                                        each frame it draws a frame of its
+#                                        animated picture
+#                                        (gauge_animation.cmake)
 #   [SOAK_SCENARIO <scenario>]           played before and after the soak's
 #                                        cycles: for state that outlives the
 #                                        gauge's installations
@@ -54,6 +59,7 @@ set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules 
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_catalogue.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_picture.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/gauge_animation.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_module_name.cmake)
 
 # Writes the module's linker script: the sections of gauge_module.ld.in,
@@ -125,7 +131,7 @@ END
 endfunction()
 
 function(add_gauge target)
-  cmake_parse_arguments(G "NOT_SHIPPED;ON_PROJECT_SHEET" "MODULE;RESOURCES;ART;PICTURE;SOAK_SCENARIO"
+  cmake_parse_arguments(G "NOT_SHIPPED;ON_PROJECT_SHEET" "MODULE;RESOURCES;ART;PICTURE;ANIMATION;SOAK_SCENARIO"
     "SOURCES;IMPORTS;VERSION_TEXTS;BENCH_SWEEPS" ${ARGN})
   if(NOT G_MODULE)
     message(FATAL_ERROR "add_gauge(${target}): give the module's name, MODULE <file name without .gau>")
@@ -251,7 +257,7 @@ EXPORTS
       set(settings ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}_picture.scn)
       gauge_default_picture_settings(${settings} ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
-    foreach(file ${settings} ${G_SOAK_SCENARIO})
+    foreach(file ${settings} ${G_SOAK_SCENARIO} ${G_ANIMATION})
       get_filename_component(file ${file} ABSOLUTE)
       if(NOT EXISTS ${file})
         message(FATAL_ERROR "add_gauge(${target}): ${file} does not exist")
@@ -268,9 +274,14 @@ EXPORTS
     set_target_properties(${module} PROPERTIES GAUGE_SETTINGS ${settings}
       GAUGE_SOAK_SCENARIO "${G_SOAK_SCENARIO}" GAUGE_BENCH_SWEEPS "${G_BENCH_SWEEPS}")
     if(G_NOT_SHIPPED)
-      remember_gauge_picture(${module} ${G_MODULE} FALSE ${settings})
+      set(shipped FALSE)
     else()
-      remember_gauge_picture(${module} ${G_MODULE} TRUE ${settings})
+      set(shipped TRUE)
+    endif()
+    remember_gauge_picture(${module} ${G_MODULE} ${shipped} ${settings})
+    if(G_ANIMATION)
+      get_filename_component(G_ANIMATION ${G_ANIMATION} ABSOLUTE)
+      remember_gauge_animation(${module} ${G_MODULE} ${shipped} ${G_ANIMATION})
     endif()
   endif()
   if(G_NOT_SHIPPED)

@@ -34,6 +34,9 @@ constexpr OptionSpec render_options[] = {
 constexpr OptionSpec run_options[] = {
     {"--module", "FILE", OptionKind::text, 0, 0, 0, false, "the module a `load` line without a path loads"},
     catalogue_option,
+    {"--record", "DIR", OptionKind::text, 0, 0, 0, false,
+     "write every frame drawn into DIR as frame-0001.png, frame-0002.png, ..."},
+    {"--scale", "N", OptionKind::whole, 1, 16, 1, false, "draw each face pixel of a recorded frame N x N"},
 };
 
 constexpr OptionSpec bench_options[] = {
@@ -99,7 +102,11 @@ constexpr CommandSpec commands[] = {
      "which. A failed expectation prints its line, expected and got; the run\n"
      "goes on and exits 1 at the end. Any other fault (a module that does not\n"
      "load, a point outside the face, a file that cannot be written) stops the\n"
-     "run at its line, FILE:LINE: what.\n",
+     "run at its line, FILE:LINE: what.\n"
+     "With --record DIR every frame of every tick is written into DIR, numbered\n"
+     "in the order drawn; scripts/lib/animate makes an animated GIF of them. DIR\n"
+     "is made when missing, and must hold nothing but the frames of an earlier\n"
+     "recording, which are removed first.\n",
      run_options},
     {CommandId::bench, "bench", module_operand, "time frames against the pixel-copy floor",
      "Loads and installs MODULE, sets the variables, then times N frames\n"

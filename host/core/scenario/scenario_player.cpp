@@ -35,8 +35,12 @@ struct LineError : HostError {
 
 class ScenarioRun {
  public:
-  ScenarioRun(ModulePort& port, std::string file, std::string module, Catalogue catalogue)
-      : port_(port), file_(std::move(file)), module_option_(std::move(module)), model_(std::move(catalogue)) {}
+  ScenarioRun(ModulePort& port, std::string file, std::string module, Catalogue catalogue, const FrameSeen& seen)
+      : port_(port),
+        file_(std::move(file)),
+        module_option_(std::move(module)),
+        model_(std::move(catalogue)),
+        seen_(seen) {}
 
   // Returns the number of failed expectations. Any fault of a command (a
   // module that does not load, a file that cannot be written, a gauge that
@@ -185,9 +189,14 @@ class ScenarioRun {
       case ScenarioVerb::set:
         model_.set(c.u32(0), n[1]);
         break;
-      case ScenarioVerb::tick:
-        current(c).tick(n.empty() ? 1 : c.s32(0));
+      case ScenarioVerb::tick: {
+        GaugeInstallation& i = current(c);
+        for (int32_t frame = 0, frames = n.empty() ? 1 : c.s32(0); frame < frames; ++frame) {
+          i.tick();
+          if (seen_) seen_(*i.host().canvas());
+        }
         break;
+      }
       case ScenarioVerb::click: {
         GaugeInstallation& i = current(c);
         require_on_face(c, i, c.s32(0), c.s32(1));
@@ -295,6 +304,7 @@ class ScenarioRun {
   std::string file_;
   std::string module_option_;
   SimulatorModel model_;
+  const FrameSeen& seen_;
   std::unique_ptr<GaugeModule> module_;
   std::unique_ptr<GaugeInstallation> installations_[kMostInstallations];
   int current_ = 1;
@@ -305,12 +315,13 @@ class ScenarioRun {
 }  // namespace
 
 int play_scenario(ModulePort& port, const std::string& file, const std::string& module,
-                  const std::vector<std::string>& catalogues) {
+                  const std::vector<std::string>& catalogues, const FrameSeen& seen) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw HostError(file + ": cannot open the scenario");
   std::stringstream text;
   text << in.rdbuf();
   auto slash = file.find_last_of("/\\");
   std::string base = slash == std::string::npos ? "." : file.substr(0, slash);
-  return ScenarioRun(port, file, module, merged_catalogue(catalogues)).run(parse_scenario(text.str(), base, file));
+  return ScenarioRun(port, file, module, merged_catalogue(catalogues), seen)
+      .run(parse_scenario(text.str(), base, file));
 }

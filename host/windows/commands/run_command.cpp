@@ -1,15 +1,12 @@
-#include <cstdio>
-
 #include "commands.h"
 #include "module/gauge_lifecycle.h"
-#include "scenario/scenario_player.h"
+#include "run/scenario_run.h"
 
 int run_command(const CommandLine& line) {
-  const std::string& file = line.operand();
-  if (int failures = play_scenario(system_module_port(), file, line.text("--module"), line.texts("--catalogue"))) {
-    std::fprintf(stderr, "%s: %d expectation(s) failed\n", file.c_str(), failures);
-    return 1;
-  }
-  std::printf("%s: passed\n", file.c_str());
-  return 0;
+  return run_scenario(system_module_port(),
+                      {.scenario = line.operand(),
+                       .module = line.text("--module"),
+                       .catalogues = line.texts("--catalogue"),
+                       .record = line.text("--record"),
+                       .scale = line.given("--scale") ? int(line.whole("--scale")) : 0});
 }

@@ -1,0 +1,75 @@
+# Each gauge may show itself moving: the scenario its add_gauge() names as
+# ANIMATION, in its folder, played by `gaugehost run --record` with its
+# module (a bare `load` loads it) and its catalogue files, every frame
+# recorded at GAUGE_ANIMATION_SCALE and made an animated GIF
+# (scripts/lib/record-animation). A deliverable's animation lies beside its
+# picture, docs/<MODULE>.gif; any other gauge's in its own folder,
+# animation.gif. The target gauge_animations makes them all into
+# animations/ of the build tree, and scripts/docs copies each where it
+# belongs (gauge_animations.txt: one "made committed" pair a line). Like
+# the pictures, it runs gaugehost, so it is no part of the default build.
+#
+# Test <folder's name>_animation_is_current checks the committed animation
+# against what the scenario draws now, so `ctest -R <folder>` runs it with
+# the gauge's other tests.
+
+# Each face pixel once: at twice the size a card turned every frame costs
+# four times the bytes.
+set(GAUGE_ANIMATION_SCALE 1)
+
+# Called by add_gauge for a gauge of GAUGE_FOLDERS (Windows build) that
+# names an ANIMATION scenario.
+function(remember_gauge_animation module name shipped scenario)
+  if(shipped)
+    set(committed ${CMAKE_SOURCE_DIR}/docs/${name}.gif)
+  else()
+    set(committed ${CMAKE_CURRENT_SOURCE_DIR}/animation.gif)
+  endif()
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set_property(GLOBAL APPEND PROPERTY GAUGE_ANIMATIONS
+    "${module}|${name}|${folder}|${committed}|${CMAKE_CURRENT_SOURCE_DIR}|${scenario}")
+endfunction()
+
+# Once gaugehost is declared: the rules, the target and the checks.
+function(add_gauge_animations)
+  get_property(animations GLOBAL PROPERTY GAUGE_ANIMATIONS)
+  set(made "")
+  set(manifest "")
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/animations ${CMAKE_BINARY_DIR}/animation_check)
+  foreach(animation ${animations})
+    string(REPLACE "|" ";" animation "${animation}")
+    list(GET animation 0 module)
+    list(GET animation 1 name)
+    list(GET animation 2 folder)
+    list(GET animation 3 committed)
+    list(GET animation 4 folder_dir)
+    list(GET animation 5 scenario)
+    gauge_catalogue_options(catalogues ${folder_dir})
+    set(run ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> run ${scenario}
+      --module $<TARGET_FILE:${module}> ${catalogues} --scale ${GAUGE_ANIMATION_SCALE})
+    set(record bash ${CMAKE_SOURCE_DIR}/scripts/lib/record-animation)
+    set(gif ${CMAKE_BINARY_DIR}/animations/${name}.gif)
+    add_custom_command(OUTPUT ${gif}
+      COMMAND ${record} ${CMAKE_BINARY_DIR}/animations/${name}-frames ${gif} ${run}
+      DEPENDS gaugehost ${module} ${scenario} ${CMAKE_SOURCE_DIR}/scripts/lib/record-animation
+        ${CMAKE_SOURCE_DIR}/scripts/lib/animate
+      COMMENT "gaugehost run --record ${name}"
+      VERBATIM)
+    list(APPEND made ${gif})
+    string(APPEND manifest "${gif} ${committed}\n")
+
+    # Frames and GIF of their own, so that the check and scripts/docs may
+    # run at once.
+    set(check ${CMAKE_BINARY_DIR}/animation_check/${name})
+    set(command ${record} ${check}-frames ${check}.gif ${run})
+    list(JOIN command "$<SEMICOLON>" command)
+    add_test(NAME ${folder}_animation_is_current
+      COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${command}" -DDRAWN=${check}.gif
+        -DCOMMITTED=${committed} -P ${CMAKE_SOURCE_DIR}/cmake/expect_current_picture.cmake)
+  endforeach()
+  add_custom_target(gauge_animations DEPENDS ${made})
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_animations.txt CONTENT "${manifest}")
+endfunction()
+if(GAUGE_TARGET STREQUAL "windows")
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_gauge_animations)
+endif()
