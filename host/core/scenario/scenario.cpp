@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/file_paths.h"
 #include "base/host_error.h"
 #include "base/number_text.h"
 #include "base/user_text.h"
@@ -193,12 +194,6 @@ std::vector<std::string> words_of(const std::string& line, const Where& where) {
 
 bool is_quoted(const std::string& word) { return !word.empty() && word[0] == '"'; }
 
-std::string resolve(const std::string& path, const std::string& base) {
-  bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'));
-  if (absolute || base.empty()) return path;
-  return base + "/" + path;
-}
-
 }  // namespace
 
 std::string scenario_verbs_help() {
@@ -247,7 +242,7 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
     if (shape->path) {
       bool bare = w.size() == 1 && shape->path_optional;
       if (w.size() != 2 && !bare) throw HostError(where() + ": " + w[0] + " takes one path, got " + count_text(w.size() - 1, "word"));
-      if (!bare) command.path = resolve(w[1], base_directory);
+      if (!bare) command.path = resolve_path(w[1], base_directory);
       first_number = bare ? 1 : 2;
     }
     size_t count = w.size() - first_number, most = operand_count(*shape);

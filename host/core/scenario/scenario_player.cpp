@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "base/file_paths.h"
 #include "base/number_text.h"
 #include "drawing/needle_reading.h"
 #include "drawing/png_file.h"
@@ -310,7 +311,6 @@ int play_scenario(ModulePort& port, const std::string& file, const std::string& 
   if (!in) throw HostError(file + ": cannot open the scenario");
   std::stringstream text;
   text << in.rdbuf();
-  auto slash = file.find_last_of("/\\");
-  std::string base = slash == std::string::npos ? "." : file.substr(0, slash);
-  return ScenarioRun(port, file, module, merged_catalogue(catalogues)).run(parse_scenario(text.str(), base, file));
+  return ScenarioRun(port, file, module, merged_catalogue(catalogues))
+      .run(parse_scenario(text.str(), folder_of(file), file));
 }
