@@ -42,7 +42,7 @@ bool Panel::Gauge::holds(int64_t x, int64_t y) const {
          y < placement->y + int64_t(face_height) * placement->scale;
 }
 
-Panel::Panel(ModulePort& port, PanelFile file, SimulatorModel& model)
+Panel::Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool install)
     : file_(std::move(file)), canvas_(file_.width, file_.height) {
   for (size_t i = 0; i < file_.catalogues.size(); ++i) {
     const std::string& path = file_.catalogues[i];
@@ -79,6 +79,7 @@ Panel::Panel(ModulePort& port, PanelFile file, SimulatorModel& model)
       throw HostError(why.starts_with(g.where + ": ") ? why : g.where + ": " + why);
     }
   }
+  if (!install) return;
   for (Gauge& g : gauges_) {
     g.installation = std::make_unique<GaugeInstallation>(*g.module, g.index);
     try {
@@ -109,12 +110,13 @@ Panel::Gauge* Panel::gauge_at(int64_t x, int64_t y) {
 
 void Panel::tick(long frames) {
   for (long f = 0; f < frames; ++f)
-    for (Gauge& g : gauges_) g.installation->tick();
+    for (Gauge& g : gauges_)
+      if (g.installation) g.installation->tick();
 }
 
 bool Panel::drawn() const {
   for (const Gauge& g : gauges_)
-    if (!g.installation->installed() || !g.installation->drawn()) return false;
+    if (!g.installation || !g.installation->installed() || !g.installation->drawn()) return false;
   return true;
 }
 
@@ -122,7 +124,7 @@ const Canvas& Panel::compose() {
   std::vector<PlacedCanvas> placed;
   placed.reserve(gauges_.size());
   for (const Gauge& g : gauges_)
-    if (const Canvas* canvas = g.installation->host().canvas())
+    if (const Canvas* canvas = g.installation ? g.installation->host().canvas() : nullptr)
       placed.push_back({canvas, g.placement->x, g.placement->y, g.placement->scale});
   compose_panel(canvas_, {background_image_ ? &*background_image_ : nullptr, file_.background}, placed);
   return canvas_;

@@ -9,7 +9,8 @@
 // module loaded (a module named on several lines loaded once, its records
 // shared, with one installation per line), each gauge looked up by index
 // or GaugeHeader name and its face fitted on the panel at its scale. Then
-// every gauge is installed, in file order.
+// every gauge is installed, in file order, unless the caller drives
+// installations of its own.
 //
 // A frame ticks every gauge in file order (gauge_update, gauge_generate,
 // gauge_draw each); compose() then draws the panel's picture
@@ -42,7 +43,9 @@ class Panel {
     const std::string& name() const { return placement->name; }
   };
 
-  Panel(ModulePort& port, PanelFile file, SimulatorModel& model);
+  // `install` false leaves every gauge's installation null, for a caller
+  // that drives installations of its own (soak's cycles).
+  Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool install = true);
   Panel(const Panel&) = delete;
   Panel& operator=(const Panel&) = delete;
 
