@@ -68,11 +68,14 @@ constexpr CommandSpec commands[] = {
      "tables, failure lists, the mouse list (read by installing the gauge),\n"
      "bitmap resources with their sizes and the version strings; then the\n"
      "simulator variables and events the gauge uses, with what the catalogue\n"
-     "says of each and where that was stated.\n",
+     "says of each and where that was stated. A MODULE whose name ends in\n"
+     "\".panel\" is a panel file: each gauge on it, by its name, with its module,\n"
+     "place and scale, and the variables and events it uses.\n",
      inspect_options},
     {CommandId::render, "render", "MODULE", "draw one frame of the gauge into a PNG",
      "Loads and installs MODULE, sets the variables, draws one frame (update,\n"
-     "generate, draw) and writes it as a PNG.\n",
+     "generate, draw) and writes it as a PNG. A MODULE whose name ends in\n"
+     "\".panel\" is a panel file: every gauge's frame, composed on the panel.\n",
      render_options},
     {CommandId::watch, "watch", "MODULE", "draw the frame again whenever the module is rebuilt",
      "Draws the frame into OUT.png as render does, then waits, and draws it anew\n"
@@ -90,14 +93,18 @@ constexpr CommandSpec commands[] = {
      "which. A failed expectation prints its line, expected and got; the run\n"
      "goes on and exits 1 at the end. Any other fault (a module that does not\n"
      "load, a point outside the face, a file that cannot be written) stops the\n"
-     "run at its line, FILE:LINE: what.\n",
+     "run at its line, FILE:LINE: what. A `panel FILE.panel` line loads a panel;\n"
+     "after it, points are the panel's, or a gauge's own after its name.\n",
      run_options},
     {CommandId::bench, "bench", "MODULE", "time frames against the pixel-copy floor",
      "Loads and installs MODULE, sets the variables, then times N frames\n"
      "(update, generate, draw) and, in the same run, the floor: copying every\n"
      "drawn element's pixels once into the frame. Prints a plain report and one\n"
      "machine-readable line per figure:\n"
-     "  bench <module> <figure> <value>\n",
+     "  bench <module> <figure> <value>\n"
+     "A MODULE whose name ends in \".panel\" is a panel file: a frame is every\n"
+     "gauge's frame and composing the panel; the floor every gauge's floor and\n"
+     "each canvas copied once.\n",
      bench_options},
     {CommandId::soak, "soak", "MODULE", "many whole lifecycles: no growth, no drift",
      "Runs N cycles of module_init, two installations of the gauge (install,\n"
@@ -109,7 +116,9 @@ constexpr CommandSpec commands[] = {
      "--scenario fails before or after the cycles (it plays while the soak holds\n"
      "no reference to the module, so a module it loads starts afresh). Prints a\n"
      "report and one machine-readable line per figure:\n"
-     "  soak <module> <figure> <value>\n",
+     "  soak <module> <figure> <value>\n"
+     "A MODULE whose name ends in \".panel\" is a panel file: each cycle takes\n"
+     "every module of it and two installations of every gauge on it.\n",
      soak_options},
     {CommandId::view, "view", "MODULE", "run the gauge live in a window",
      "Opens a window that runs the gauge live: update, generate and draw 25 times\n"
