@@ -12,7 +12,7 @@ EntryKeys::EntryKeys(const std::string& where, const std::vector<EntryWord>& wor
     for (const char* k : known) is_known = is_known || key == k;
     if (!is_known) throw HostError(where + ": unknown word \"" + w.text + "\"");
     for (const auto& [k, v] : values_)
-      if (k == key) throw HostError(where + ": " + key + "= is given twice");
+      if (k == key) throw HostError(where + ": " + (key + "= is given twice"));
     values_.push_back({key, w.text.substr(eq + 1)});
   }
 }

@@ -47,6 +47,7 @@ Soak run_cycles(ModulePort& port, const std::string& path, SimulatorModel& model
     Canvas first_a{1, 1}, first_b{1, 1};
   };
   std::vector<Pair> pairs;
+  pairs.reserve(gauges.size());
   for (auto [module, index] : gauges)
     pairs.push_back({std::make_unique<GaugeInstallation>(*module, index),
                      std::make_unique<GaugeInstallation>(*module, index)});
