@@ -16,9 +16,8 @@ namespace {
 
 // A folder of its own per test for panel files and what they name.
 struct PanelFolder {
-  std::string dir;
+  std::string dir = testing::TempDir() + "panel_" + testing::UnitTest::GetInstance()->current_test_info()->name();
   PanelFolder() {
-    dir = testing::TempDir() + "panel_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
