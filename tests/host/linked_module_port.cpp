@@ -9,6 +9,7 @@
 #include "import_table.h"
 #include "module/module_file_check.h"
 #include "module_records.h"
+#include "gauge/two_gauges.h"
 
 extern "C" ModuleLinkage Linkage;  // the test gauge's
 
@@ -140,6 +141,9 @@ std::unique_ptr<ModuleFile> LinkedModulePort::load(const std::string& path) {
   if (name == "no_bitmaps.gau") return std::make_unique<TestGaugeFile>(path, "");
   if (name == "no_install.gau")
     return std::make_unique<TestGaugeFile>(path, source_file("tests/host/gauge/host_test_gauge.rc"), &no_install_linkage);
+  if (name == "two_gauges.gau")
+    return std::make_unique<TestGaugeFile>(path, source_file("tests/host/gauge/two_gauges.rc"),
+                                           &two_gauges_linkage.linkage);
   if (name == "broken_records.gau") return std::make_unique<BrokenRecordsFile>(path);
   check_module_file(path);
   throw HostError(path + ": no module of this name is linked into the test program");

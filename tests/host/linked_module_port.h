@@ -4,6 +4,7 @@
 //
 //   host_test_gauge.gau   the test gauge (gauge/host_test_gauge.cpp), its
 //                         bitmaps read from the files its .rc names
+//   two_gauges.gau        the module of two gauges (gauge/two_gauges.cpp)
 //   no_bitmaps.gau        the test gauge without its bitmaps
 //   no_install.gau        the test gauge with a gauge_install that installs
 //                         nothing, which the host refuses after the call

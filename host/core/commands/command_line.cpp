@@ -80,11 +80,14 @@ constexpr CommandSpec commands[] = {
      "tables, failure lists, the mouse list (read by installing the gauge),\n"
      "bitmap resources with their sizes and the version strings; then the\n"
      "simulator variables and events the gauge uses, with what the catalogue\n"
-     "says of each and where that was stated.\n",
+     "says of each and where that was stated. A MODULE whose name ends in\n"
+     "\".panel\" is a panel file: each gauge on it, by its name, with its module,\n"
+     "place and scale, and the variables and events it uses.\n",
      inspect_options},
     {CommandId::render, "render", module_operand, "draw one frame of the gauge into a PNG",
      "Loads and installs MODULE, sets the variables, draws one frame (update,\n"
-     "generate, draw) and writes it as a PNG.\n",
+     "generate, draw) and writes it as a PNG. A MODULE whose name ends in\n"
+     "\".panel\" is a panel file: every gauge's frame, composed on the panel.\n",
      render_options},
     {CommandId::watch, "watch", module_operand, "draw the frame again whenever the module is rebuilt",
      "Draws the frame into OUT.png as render does, then waits, and draws it anew\n"
@@ -102,18 +105,22 @@ constexpr CommandSpec commands[] = {
      "which. A failed expectation prints its line, expected and got; the run\n"
      "goes on and exits 1 at the end. Any other fault (a module that does not\n"
      "load, a point outside the face, a file that cannot be written) stops the\n"
-     "run at its line, FILE:LINE: what.\n"
+     "run at its line, FILE:LINE: what. A `panel FILE.panel` line loads a panel;\n"
+     "after it, points are the panel's, or a gauge's own after its name.\n"
      "With --record DIR every frame of every tick is written into DIR, numbered\n"
-     "in the order drawn; scripts/lib/animate makes an animated GIF of them. DIR\n"
-     "is made when missing, and must hold nothing but the frames of an earlier\n"
-     "recording, which are removed first.\n",
+     "in the order drawn (on a panel, the panel's picture); scripts/lib/animate\n"
+     "makes an animated GIF of them. DIR is made when missing, and must hold\n"
+     "nothing but the frames of an earlier recording, which are removed first.\n",
      run_options},
     {CommandId::bench, "bench", module_operand, "time frames against the pixel-copy floor",
      "Loads and installs MODULE, sets the variables, then times N frames\n"
      "(update, generate, draw) and, in the same run, the floor: copying every\n"
      "drawn element's pixels once into the frame. Prints a plain report and one\n"
      "machine-readable line per figure:\n"
-     "  bench <module> <figure> <value>\n",
+     "  bench <module> <figure> <value>\n"
+     "A MODULE whose name ends in \".panel\" is a panel file: a frame is every\n"
+     "gauge's frame and composing the panel; the floor every gauge's floor and\n"
+     "each canvas copied once.\n",
      bench_options},
     {CommandId::soak, "soak", module_operand, "many whole lifecycles: no growth, no drift",
      "Runs N cycles of module_init, two installations of the gauge (install,\n"
@@ -125,7 +132,9 @@ constexpr CommandSpec commands[] = {
      "--scenario fails before or after the cycles (it plays while the soak holds\n"
      "no reference to the module, so a module it loads starts afresh). Prints a\n"
      "report and one machine-readable line per figure:\n"
-     "  soak <module> <figure> <value>\n",
+     "  soak <module> <figure> <value>\n"
+     "A MODULE whose name ends in \".panel\" is a panel file: each cycle takes\n"
+     "every module of it and two installations of every gauge on it.\n",
      soak_options},
     {CommandId::view, "view", module_operand, "run the gauge live in a window",
      "Opens a window that runs the gauge live: update, generate and draw 25 times\n"

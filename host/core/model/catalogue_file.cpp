@@ -7,16 +7,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/entry_keys.h"
+#include "base/entry_words.h"
 #include "base/host_error.h"
 #include "base/number_text.h"
 #include "base/user_text.h"
 
 namespace {
 
-struct Word {
-  std::string text;  // quotes taken off
-  bool quoted;       // KEY="..." : the value was in quotes
-};
+using Word = EntryWord;
 
 // Reads one line, as a catalogue line, into its words.
 class LineReader {
@@ -24,43 +23,9 @@ class LineReader {
   explicit LineReader(std::string where) : where_(std::move(where)) {}
 
   [[noreturn]] void refuse(const std::string& why) const { throw HostError(where_ + ": " + why); }
+  const std::string& where() const { return where_; }
 
-  std::vector<Word> split(const std::string& line) const {
-    std::vector<Word> words;
-    size_t i = 0;
-    while (i < line.size()) {
-      char c = line[i];
-      if (c == ' ' || c == '\t') {
-        ++i;
-        continue;
-      }
-      if (c == '#') break;
-      Word word{"", false};
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '#') {
-        unsigned char ch = static_cast<unsigned char>(line[i]);
-        if (ch < 0x20 || ch == 0x7F) refuse("a control character (" + hex(ch) + ") where text belongs");
-        if (ch == '"') {
-          if (word.text.empty() || word.text.back() != '=' || word.quoted)
-            refuse("a quote may open only a value, right after KEY=");
-          size_t close = line.find('"', i + 1);
-          if (close == std::string::npos) refuse("a quote is not closed");
-          for (size_t k = i + 1; k < close; ++k) {
-            unsigned char q = static_cast<unsigned char>(line[k]);
-            if (q < 0x20 || q == 0x7F) refuse("a control character (" + hex(q) + ") where text belongs");
-          }
-          word.text.append(line, i + 1, close - i - 1);
-          word.quoted = true;
-          i = close + 1;
-          if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '#')
-            refuse("a closing quote must end its word");
-          break;
-        }
-        word.text += line[i++];
-      }
-      words.push_back(std::move(word));
-    }
-    return words;
-  }
+  std::vector<Word> split(const std::string& line) const { return entry_words(line, where_); }
 
   double number(const std::string& word, const std::string& what) const {
     return parse_number(word, where_ + ": " + what);
@@ -75,42 +40,12 @@ class LineReader {
   }
 
   std::string name(const std::string& word) const {
-    bool good = !word.empty() && std::isalpha(static_cast<unsigned char>(word[0]));
-    for (char c : word) good = good && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
-    if (!good) refuse("NAME must be letters, digits and _, starting with a letter, got \"" + word + "\"");
+    if (!is_entry_name(word)) refuse("NAME must be letters, digits and _, starting with a letter, got \"" + word + "\"");
     return word;
   }
 
  private:
   std::string where_;
-};
-
-// The KEY=VALUE words after an entry's fixed words: each known key at most
-// once, nothing else.
-class Keys {
- public:
-  Keys(const LineReader& reader, const std::vector<Word>& words, size_t first,
-       std::initializer_list<const char*> known) {
-    for (size_t i = first; i < words.size(); ++i) {
-      const Word& w = words[i];
-      auto eq = w.text.find('=');
-      std::string key = eq == std::string::npos ? "" : w.text.substr(0, eq);
-      bool is_known = false;
-      for (const char* k : known) is_known = is_known || key == k;
-      if (!is_known) reader.refuse("unknown word \"" + w.text + "\"");
-      for (const auto& [k, v] : values_)
-        if (k == key) reader.refuse(key + "= is given twice");
-      values_.push_back({key, w.text.substr(eq + 1)});
-    }
-  }
-  const std::string* find(const std::string& key) const {
-    for (const auto& [k, v] : values_)
-      if (k == key) return &v;
-    return nullptr;
-  }
-
- private:
-  std::vector<std::pair<std::string, std::string>> values_;
 };
 
 Representation representation_of_word(const LineReader& reader, const std::string& word) {
@@ -131,7 +66,7 @@ CatalogueVariable read_variable(const LineReader& reader, const std::vector<Word
                       .name = reader.name(w[2].text),
                       .representation = representation_of_word(reader, w[3].text),
                       .start = 0, .low = 0, .high = 0, .step = 1, .unit = {}, .meaning = {}, .source = source};
-  Keys keys(reader, w, 4, {"start", "range", "step", "unit", "meaning"});
+  EntryKeys keys(reader.where(), w, 4, {"start", "range", "step", "unit", "meaning"});
   const std::string* range = keys.find("range");
   if (!range) reader.refuse("variable " + hex(v.number) + " needs range=LOW..HIGH");
   auto dots = range->find("..");
@@ -203,7 +138,7 @@ CatalogueEvent read_event(const LineReader& reader, const std::vector<Word>& w, 
   CatalogueEvent e{.number = reader.whole(w[1].text, "event NUMBER", 1), .name = reader.name(w[2].text),
                    .effect = {}, .meaning = {}, .source = source};
   size_t next = read_effect(reader, w, e.effect);
-  Keys keys(reader, w, next, {"meaning"});
+  EntryKeys keys(reader.where(), w, next, {"meaning"});
   if (const std::string* meaning = keys.find("meaning")) e.meaning = *meaning;
   return e;
 }

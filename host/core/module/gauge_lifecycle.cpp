@@ -18,8 +18,8 @@ GaugeModule::GaugeModule(ModulePort& port, const std::string& path, SimulatorMod
     : file_(port.load(path)),
       graph_(validate_module(file_->image(), file_->linkage(), file_->import_table())),
       text_(port.text_painter()),
-      model_(model),
-      labels_(labels_for("GaugeHeader \"" + graph_.gauges[0].name + "\" ")) {
+      model_(model) {
+  for (const GaugeGraph& gauge : graph_.gauges) labels_.push_back(labels_for("GaugeHeader \"" + gauge.name + "\" "));
   bind_event_model(&model_);
   graph_.services_entry->pointer = &panel_services_table().services;
   module_init();
@@ -40,9 +40,11 @@ void GaugeModule::module_deinit() {
   initialized_ = false;
 }
 
-GaugeInstallation::GaugeInstallation(GaugeModule& module)
+GaugeInstallation::GaugeInstallation(GaugeModule& module, size_t gauge)
     : module_(module),
-      host_(module.file_->image(), module.gauge(), module.model_, module.file_->bitmaps(), *module.text_) {}
+      labels_(module.labels_.at(gauge)),
+      header_(module.gauge(gauge).header),
+      host_(module.file_->image(), module.gauge(gauge), module.model_, module.file_->bitmaps(), *module.text_) {}
 
 GaugeInstallation::~GaugeInstallation() {
   if (!installed()) return;
@@ -54,30 +56,28 @@ GaugeInstallation::~GaugeInstallation() {
 }
 
 void GaugeInstallation::install() {
-  const GaugeModule::Labels& labels = module_.labels_;
-  GaugeHeader* header = module_.gauge().header;
-  const std::string& gauge = labels.gauge;
+  const std::string& gauge = labels_.gauge;
   bind_panel_services(&host_);
-  module_.call(labels.install, header->gauge_install, 0u);
+  module_.call(labels_.install, header_->gauge_install, 0u);
   if (!host_.installed()) throw HostError(gauge + "gauge_install did not call install_elements");
   if (!host_.mouse_tree()) throw HostError(gauge + "gauge_install did not call install_mouse_list");
-  module_.call(labels.initialize, header->gauge_initialize);
+  module_.call(labels_.initialize, header_->gauge_initialize);
   drawn_ = false;
 }
 
 void GaugeInstallation::update() {
   bind_panel_services(&host_);
-  module_.call(module_.labels_.update, module_.gauge().header->gauge_update);
+  module_.call(labels_.update, header_->gauge_update);
 }
 
 void GaugeInstallation::generate() {
   bind_panel_services(&host_);
-  module_.call(module_.labels_.generate, module_.gauge().header->gauge_generate, 0u);
+  module_.call(labels_.generate, header_->gauge_generate, 0u);
 }
 
 void GaugeInstallation::draw() {
   bind_panel_services(&host_);
-  module_.call(module_.labels_.draw, module_.gauge().header->gauge_draw);
+  module_.call(labels_.draw, header_->gauge_draw);
   drawn_ = true;
 }
 
@@ -90,8 +90,8 @@ void GaugeInstallation::tick(long frames) {
 }
 
 void GaugeInstallation::kill() {
-  const std::string& label = module_.labels_.kill;
+  const std::string& label = labels_.kill;
   bind_panel_services(&host_);
-  module_.call(label, module_.gauge().header->gauge_kill);
+  module_.call(label, header_->gauge_kill);
   if (host_.installed()) throw HostError(label + " did not call kill_elements");
 }

@@ -6,7 +6,8 @@
 //                      services;
 //                      module_init on open, module_deinit and unloading on
 //                      close (and on demand, for soak's cycles)
-//   GaugeInstallation  one installation of the module's gauge, with its own
+//   GaugeInstallation  one installation of one of the module's gauges (the
+//                      first unless it names another), with its own
 //                      ElementHost: install (gauge_install, then
 //                      gauge_initialize), frames (gauge_update,
 //                      gauge_generate, gauge_draw) and kill (gauge_kill),
@@ -23,6 +24,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "module/element_host.h"
 #include "module/module_port.h"
@@ -46,7 +48,8 @@ class GaugeModule {
   void module_deinit();
 
   const ModuleGraph& graph() const { return graph_; }
-  const GaugeGraph& gauge() const { return graph_.gauges[0]; }
+  // Gauge i (0-based) of the Linkage's list; the first by default.
+  const GaugeGraph& gauge(size_t i = 0) const { return graph_.gauges.at(i); }
   const ModuleFile& file() const { return *file_; }
   BitmapSource& bitmaps() { return file_->bitmaps(); }
   const TextPainter& text_painter() const { return *text_; }
@@ -70,14 +73,15 @@ class GaugeModule {
   ModuleGraph graph_;
   std::unique_ptr<TextPainter> text_;
   SimulatorModel& model_;
-  Labels labels_;
+  std::vector<Labels> labels_;  // one per gauge
   bool initialized_ = false;
   long calls_ = 0;
 };
 
 class GaugeInstallation {
  public:
-  explicit GaugeInstallation(GaugeModule& module);
+  // An installation of the module's gauge `gauge` (0-based).
+  explicit GaugeInstallation(GaugeModule& module, size_t gauge = 0);
   // gauge_kill when still installed.
   ~GaugeInstallation();
   GaugeInstallation(const GaugeInstallation&) = delete;
@@ -101,6 +105,8 @@ class GaugeInstallation {
 
  private:
   GaugeModule& module_;
+  const GaugeModule::Labels& labels_;
+  GaugeHeader* header_;
   ElementHost host_;
   bool drawn_ = false;
 };

@@ -6,19 +6,28 @@
 // floor copies, per element, its bitmap's rows as they are (a needle's
 // unturned, a string's text box as one row span per line) into a frame
 // the size of the face: no turning, no colour lookup, no see-through test.
+//
+// On a panel (panel.h) a frame is every gauge's frame in the panel's order,
+// then composing the panel's picture; the floor is every gauge's floor,
+// then each gauge's canvas copied once onto the panel, row by row.
 #pragma once
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "module/gauge_lifecycle.h"
+#include "panel/panel.h"
 
 // Times in seconds, each per frame.
 struct BenchFigures {
   long frames;
-  int32_t width, height;  // the face
+  int32_t width, height;  // the face, or the panel
   size_t elements, element_pixels;
   double frame, update, generate, draw, floor;
+  size_t gauges = 1;       // on a panel, its gauges
+  double compose = 0;      // on a panel, composing its picture
 };
 
 // `frames` frames of an installed session's gauge, each after the sweeps
@@ -26,6 +35,16 @@ struct BenchFigures {
 // `seconds_now` is the system's finest clock.
 BenchFigures bench_frames(GaugeSession& session, SimulatorModel& model, long frames,
                           const std::vector<VariableSetting>& sweeps, double (*seconds_now)());
+
+BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames,
+                                const std::vector<VariableSetting>& sweeps, double (*seconds_now)());
+
+// What `gaugehost bench` prints of a module or a panel file (is_panel_path)
+// loaded through the port on the model. `painter_line` is asked, before
+// the modules unload, for the text painters' line (bench_report).
+std::string bench_target(ModulePort& port, const std::string& path, SimulatorModel& model, long frames,
+                         const std::vector<VariableSetting>& sweeps, double (*seconds_now)(),
+                         const std::function<std::string(const std::vector<GaugeModule*>&)>& painter_line);
 
 // The report: a few lines for people, then one `bench NAME FIGURE VALUE`
 // line per figure for scripts. `painter_line` is the text painter's own

@@ -2,7 +2,9 @@
 // module loaded and its gauge installed on the model given, one frame
 // (gauge_update, gauge_generate, gauge_draw), written as a PNG with each
 // face pixel a `scale` x `scale` block. `gaugehost watch` draws every
-// picture through it too, so that the two cannot differ.
+// picture through it too, so that the two cannot differ. A panel file
+// (panel_file.h) in place of the module draws the panel's picture: every
+// gauge's frame composed on it.
 #pragma once
 #include <string>
 

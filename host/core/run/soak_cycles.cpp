@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "module/gauge_lifecycle.h"
+#include "panel/panel.h"
 #include "scenario/scenario_player.h"
 
 namespace {
@@ -17,31 +20,65 @@ struct Soak {
   long frames_differing = 0, first_differing = -1;
 };
 
-// The cycles, with the module loaded for them alone.
+// The cycles, with the module loaded for them alone: one gauge, or every
+// gauge of a panel file, two installations each, every module once.
 Soak run_cycles(ModulePort& port, const std::string& path, SimulatorModel& model, long cycles,
                 const std::function<ProcessUsage()>& usage_now) {
   Soak soak;
-  GaugeModule module(port, path, model);
-  module.module_deinit();  // each cycle starts with module_init
-  GaugeInstallation a(module), b(module);
+  std::unique_ptr<Panel> panel;
+  std::unique_ptr<GaugeModule> single;
+  std::vector<GaugeModule*> modules;
+  std::vector<std::pair<GaugeModule*, size_t>> gauges;  // each module's gauge index
+  if (is_panel_path(path)) {
+    panel = std::make_unique<Panel>(port, read_panel_file(path), model, false);
+    modules = panel->modules();
+    for (const Panel::Gauge& g : panel->gauges()) gauges.push_back({g.module, g.index});
+  } else {
+    single = std::make_unique<GaugeModule>(port, path, model);
+    modules = {single.get()};
+    gauges = {{single.get(), 0}};
+  }
+  for (GaugeModule* m : modules) m->module_deinit();  // each cycle starts with module_init
 
-  Canvas first_a(1, 1), first_b(1, 1);
+  // A and B of each gauge, the same objects in every cycle, and their
+  // first frames.
+  struct Pair {
+    std::unique_ptr<GaugeInstallation> a, b;
+    Canvas first_a{1, 1}, first_b{1, 1};
+  };
+  std::vector<Pair> pairs;
+  pairs.reserve(gauges.size());
+  for (auto [module, index] : gauges)
+    pairs.push_back({std::make_unique<GaugeInstallation>(*module, index),
+                     std::make_unique<GaugeInstallation>(*module, index)});
+
   auto cycle = [&](long n) {
-    module.module_init();
-    a.install();
-    b.install();
-    a.tick();
-    b.tick();
-    if (n == 0) {
-      first_a = *a.host().canvas();
-      first_b = *b.host().canvas();
-    } else if (a.host().canvas()->pixels != first_a.pixels || b.host().canvas()->pixels != first_b.pixels) {
+    for (GaugeModule* m : modules) m->module_init();
+    for (Pair& p : pairs) {
+      p.a->install();
+      p.b->install();
+    }
+    bool differs = false;
+    for (Pair& p : pairs) {
+      p.a->tick();
+      p.b->tick();
+      if (n == 0) {
+        p.first_a = *p.a->host().canvas();
+        p.first_b = *p.b->host().canvas();
+      } else {
+        differs = differs || p.a->host().canvas()->pixels != p.first_a.pixels ||
+                  p.b->host().canvas()->pixels != p.first_b.pixels;
+      }
+    }
+    if (differs) {
       if (soak.first_differing < 0) soak.first_differing = n;
       ++soak.frames_differing;
     }
-    b.kill();
-    a.kill();
-    module.module_deinit();
+    for (auto p = pairs.rbegin(); p != pairs.rend(); ++p) {
+      p->b->kill();
+      p->a->kill();
+    }
+    for (GaugeModule* m : modules) m->module_deinit();
   };
 
   soak.warm_up = std::min<long>(100, cycles / 2);
@@ -49,8 +86,9 @@ Soak run_cycles(ModulePort& port, const std::string& path, SimulatorModel& model
   soak.before = usage_now();
   for (long n = soak.warm_up; n < cycles; ++n) cycle(n);
   soak.after = usage_now();
-  soak.installations_differ = first_a.pixels != first_b.pixels;
-  soak.calls = module.calls();
+  for (const Pair& p : pairs) soak.installations_differ = soak.installations_differ || p.first_a.pixels != p.first_b.pixels;
+  for (GaugeModule* m : modules) soak.calls += m->calls();
+  pairs.clear();  // killed already; gone before their modules
   return soak;
 }
 

@@ -14,6 +14,10 @@
 // than 1 MiB. Every call goes through the ABI guard, whose first complaint
 // ends the run.
 //
+// A panel file (panel_file.h) in place of the module soaks every gauge of
+// the panel so: every module of it through module_init and module_deinit
+// each cycle, two installations of each gauge on the panel.
+//
 // With a scenario, it plays before the cycles and again after them, in
 // this process, a bare `load` line loading the soaked module: what the module keeps across installations and loads is
 // the gauge's to check, and a scenario can say what it should be. It plays

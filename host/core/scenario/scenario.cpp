@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/entry_words.h"
+#include "base/file_paths.h"
 #include "base/host_error.h"
 #include "base/number_text.h"
 #include "base/user_text.h"
@@ -23,7 +25,8 @@ constexpr OperandKind kValue{{-kLargest, kLargest, false, false}, nullptr};  // 
 constexpr OperandKind kId{{0, 4294967295.0, true, true}, nullptr};  // an event, an event's value, a help id
 constexpr OperandKind kInstallation{{1, kMostInstallations, true, false}, nullptr};
 constexpr OperandKind kTicks{{1, 100000, true, false}, nullptr};
-constexpr OperandKind kFacePoint{{0, 2147483647.0, true, false}, "inside the face"};
+constexpr OperandKind kFacePoint{{0, 2147483647.0, true, false},
+                                 "inside the face; after a panel line, the panel's or GAUGE's face"};
 constexpr OperandKind kChannel{{0, 255, true, false}, nullptr};
 constexpr OperandKind kTolerance{{0, 255, false, false}, nullptr};
 constexpr OperandKind kCursor{{-2147483648.0, 2147483647.0, true, false}, nullptr};
@@ -47,6 +50,7 @@ struct VerbShape {
   const char* meaning;
   const char* text = nullptr;  // the name of a quoted-text operand after the numbers, or null
   bool path_optional = false;  // a bare word takes the module run's --module names
+  bool gauge_first = false;    // a panel gauge's NAME may come before the numbers
 };
 
 constexpr Operand kX{"X", &kFacePoint}, kY{"Y", &kFacePoint};
@@ -63,27 +67,30 @@ constexpr VerbShape shapes[] = {
     {"unload", ScenarioVerb::unload, nullptr, 0, {}, "kill all, module_deinit, unload the module"},
     {"set", ScenarioVerb::set, nullptr, 2, {kVar, kVarValue}, "set a variable in the model"},
     {"tick", ScenarioVerb::tick, nullptr, 0, {{"N", &kTicks}}, "N frames (1): update, generate, draw"},
-    {"click", ScenarioVerb::click, nullptr, 2, {kX, kY}, "click at a face pixel, through the mouse list"},
+    {"click", ScenarioVerb::click, nullptr, 2, {kX, kY}, "click at a face pixel, through the mouse list", nullptr, false,
+     true},
     {"expect-event", ScenarioVerb::expect_event, nullptr, 2, {{"ID", &kId}, {"VALUE", &kId}},
      "the next unconsumed event is this one"},
     {"expect-no-event", ScenarioVerb::expect_no_event, nullptr, 0, {}, "every logged event is consumed"},
     {"expect-var", ScenarioVerb::expect_var, nullptr, 2, {kVar, kVarValue}, "the model holds this value (within 1e-9)"},
     {"expect-pixel", ScenarioVerb::expect_pixel, nullptr, 5,
-     {kX, kY, kR, kG, kB, kTol}, "the frame shows this colour, within TOL (0)"},
+     {kX, kY, kR, kG, kB, kTol}, "the frame shows this colour, within TOL (0)", nullptr, false, true},
     {"expect-not-pixel", ScenarioVerb::expect_not_pixel, nullptr, 5,
-     {kX, kY, kR, kG, kB, kTol}, "the frame shows another colour"},
-    {"render", ScenarioVerb::render, "PATH.png", 0, {}, "write the last frame at scale 1"},
+     {kX, kY, kR, kG, kB, kTol}, "the frame shows another colour", nullptr, false, true},
+    {"render", ScenarioVerb::render, "PATH.png", 0, {}, "write the last frame (a panel's picture) at scale 1"},
     {"expect-cursor", ScenarioVerb::expect_cursor, nullptr, 3, {kX, kY, {"N", &kCursor}},
-     "the cursor number at a face pixel"},
-    {"expect-help", ScenarioVerb::expect_help, nullptr, 3, {kX, kY, {"ID", &kId}}, "the help id at a face pixel"},
+     "the cursor number at a face pixel", nullptr, false, true},
+    {"expect-help", ScenarioVerb::expect_help, nullptr, 3, {kX, kY, {"ID", &kId}}, "the help id at a face pixel",
+     nullptr, false, true},
     {"expect-text", ScenarioVerb::expect_text, nullptr, 2, {kX, kY},
-     "the string whose box holds the point shows exactly TEXT", "\"TEXT\""},
+     "the string whose box holds the point shows exactly TEXT", "\"TEXT\"", false, true},
     {"expect-needle", ScenarioVerb::expect_needle, nullptr, 2, {kVar, kVarValue, {"WITHIN", &kScaleTolerance}},
-     "the needle of VAR points at VALUE on its scale, within WITHIN (0)"},
+     "the needle of VAR points at VALUE on its scale, within WITHIN (0)", nullptr, false, true},
     {"expect-needle-angle", ScenarioVerb::expect_needle_angle, nullptr, 2,
      {kVar, {"DEGREES", &kDialDegrees}, {"WITHIN", &kDegreeTolerance}},
-     "the needle of VAR points DEGREES round its dial, within WITHIN (0)"},
+     "the needle of VAR points DEGREES round its dial, within WITHIN (0)", nullptr, false, true},
     {"catalogue", ScenarioVerb::catalogue, "FILE", 0, {}, "merge a catalogue file over the model's (catalogue --help)"},
+    {"panel", ScenarioVerb::panel, "FILE.panel", 0, {}, "unload, then load a panel file's gauges, each installed once"},
 };
 
 size_t operand_count(const VerbShape& shape) {
@@ -94,7 +101,7 @@ size_t operand_count(const VerbShape& shape) {
 
 // "X Y R G B [TOL]", "PATH", "[N]"
 std::string operand_names(const VerbShape& shape) {
-  std::string text = shape.path ? shape.path : "";
+  std::string text = shape.path ? shape.path : shape.gauge_first ? "[GAUGE]" : "";
   for (size_t i = 0; i < operand_count(shape); ++i) {
     if (!text.empty()) text += ' ';
     text += i < shape.least ? std::string(shape.numbers[i].name) : std::string("[") + shape.numbers[i].name + "]";
@@ -193,12 +200,6 @@ std::vector<std::string> words_of(const std::string& line, const Where& where) {
 
 bool is_quoted(const std::string& word) { return !word.empty() && word[0] == '"'; }
 
-std::string resolve(const std::string& path, const std::string& base) {
-  bool absolute = !path.empty() && (path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'));
-  if (absolute || base.empty()) return path;
-  return base + "/" + path;
-}
-
 }  // namespace
 
 std::string scenario_verbs_help() {
@@ -235,7 +236,7 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
     for (const VerbShape& s : shapes)
       if (w[0] == s.word) shape = &s;
     if (!shape) throw HostError(where() + ": unknown command \"" + w[0] + "\"");
-    ScenarioCommand command{shape->verb, number, {}, {}, {}};
+    ScenarioCommand command{shape->verb, number, {}, {}, {}, {}};
     if (shape->text) {
       if (w.size() < 2 || !is_quoted(w.back())) throw HostError(where() + ": " + w[0] + " ends with a quoted text");
       command.text = w.back().substr(1);
@@ -243,11 +244,17 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
     }
     for (size_t i = 1; i < w.size(); ++i)
       if (is_quoted(w[i])) throw HostError(where() + ": " + w[0] + " takes no quoted text");
+    // A name with the numbers after it; a name alone in their place is a
+    // number misspelt.
+    if (shape->gauge_first && w.size() > 1 && is_entry_name(w[1]) && w.size() - 2 >= shape->least) {
+      command.gauge = w[1];
+      w.erase(w.begin() + 1);
+    }
     size_t first_number = 1;
     if (shape->path) {
       bool bare = w.size() == 1 && shape->path_optional;
       if (w.size() != 2 && !bare) throw HostError(where() + ": " + w[0] + " takes one path, got " + count_text(w.size() - 1, "word"));
-      if (!bare) command.path = resolve(w[1], base_directory);
+      if (!bare) command.path = resolve_path(w[1], base_directory);
       first_number = bare ? 1 : 2;
     }
     size_t count = w.size() - first_number, most = operand_count(*shape);

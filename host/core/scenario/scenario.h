@@ -2,7 +2,10 @@
 // a comment (outside a quoted text), numbers in decimal (with a fraction
 // where a value may have one) or unsigned 0x hex (number_text.h), paths
 // relative to the scenario file, a text in double quotes (any characters but
-// the quote). A line holds no control character but tab and CR. The verbs, their operands
+// the quote). A line holds no control character but tab and CR. After a
+// `panel` line, a command that takes a face point or a needle may name one
+// of the panel's gauges first (a NAME, letters, digits and `_` from a
+// letter); its point is then that gauge's face point, else a panel point. The verbs, their operands
 // and what they do are the table in scenario.cpp; `gaugehost run --help`
 // prints it.
 //
@@ -19,7 +22,7 @@
 
 enum class ScenarioVerb {
   load, install, use, kill, unload, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
-  expect_cursor, expect_help, expect_text, expect_needle, expect_needle_angle, catalogue,
+  expect_cursor, expect_help, expect_text, expect_needle, expect_needle_angle, catalogue, panel,
 };
 
 // Installations a scenario may hold of one module at once, numbered from 1.
@@ -28,7 +31,8 @@ inline constexpr int kMostInstallations = 16;
 struct ScenarioCommand {
   ScenarioVerb verb;
   int line;                     // 1-based line in the file
-  std::string path;             // load, render and catalogue, already resolved; empty for a bare load
+  std::string path;             // load, render, catalogue and panel, already resolved; empty for a bare load
+  std::string gauge;            // the panel gauge a point or needle command names first, or empty
   std::string text;             // expect-text's quoted text, without the quotes
   std::vector<double> numbers;  // the numeric operands in order
 

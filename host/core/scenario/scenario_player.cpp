@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <utility>
 
+#include "base/file_paths.h"
 #include "base/number_text.h"
 #include "drawing/needle_reading.h"
 #include "drawing/png_file.h"
@@ -14,6 +16,7 @@
 #include "model/catalogue_file.h"
 #include "module/gauge_lifecycle.h"
 #include "module/panel_services_table.h"
+#include "panel/panel.h"
 #include "scenario/scenario.h"
 
 namespace {
@@ -50,6 +53,7 @@ class ScenarioRun {
     for (const ScenarioCommand& c : commands)
       if (c.verb == ScenarioVerb::load && c.path.empty() && module_option_.empty())
         stop(c, "load names no module, and run was given no --module FILE");
+    check_panel_lines(commands);
     for (const ScenarioCommand& c : commands) {
       LineContext context(file_ + ":" + std::to_string(c.line) + ": ");
       try {
@@ -79,6 +83,94 @@ class ScenarioRun {
     return *module_;
   }
 
+  // What the text shows of panels, before the first line runs: each panel
+  // file read, each gauge name known to the panel loaded at its line, and
+  // no installation command on a panel. The lines run in order, so which
+  // panel stands at a line is known from the lines above it.
+  void check_panel_lines(const std::vector<ScenarioCommand>& commands) {
+    std::optional<PanelFile> panel;
+    for (const ScenarioCommand& c : commands) {
+      switch (c.verb) {
+        case ScenarioVerb::panel:
+          try {
+            panel = read_panel_file(c.path);
+          } catch (const HostError& e) {
+            stop(c, e.what());
+          }
+          break;
+        case ScenarioVerb::load:
+        case ScenarioVerb::unload:
+          panel.reset();
+          break;
+        case ScenarioVerb::install:
+        case ScenarioVerb::use:
+        case ScenarioVerb::kill:
+          if (panel)
+            stop(c, std::string("a panel holds one installation per gauge; ") +
+                        (c.verb == ScenarioVerb::install ? "install" : c.verb == ScenarioVerb::use ? "use" : "kill") +
+                        " works on a loaded module's");
+          break;
+        default:
+          break;
+      }
+      if (c.gauge.empty()) continue;
+      if (!panel) stop(c, "\"" + c.gauge + "\" names a gauge of a panel, but no panel is loaded here");
+      if (!panel->find(c.gauge)) {
+        std::string names;
+        for (const PanelGauge& g : panel->gauges) names += (names.empty() ? "" : ", ") + g.name;
+        stop(c, "the panel " + panel->file + " has no gauge named \"" + c.gauge + "\"; its gauges are " + names);
+      }
+    }
+  }
+
+  // The gauge a command names, on the panel loaded.
+  Panel::Gauge& named_gauge(const ScenarioCommand& c) {
+    Panel::Gauge* g = panel_->find(c.gauge);
+    if (!g) stop(c, "the panel has no gauge named \"" + c.gauge + "\"");
+    return *g;
+  }
+
+  // What a command that takes a point works on: an installation and a
+  // point of its face. Without a panel, the installation in use; on a panel,
+  // the gauge named, or the topmost gauge under a panel point.
+  struct PointOnFace {
+    GaugeInstallation* installation;
+    int32_t x, y;
+  };
+  PointOnFace face_point(const ScenarioCommand& c, int32_t x, int32_t y) {
+    if (!panel_) {
+      GaugeInstallation& i = current(c);
+      require_on_face(c, i, x, y);
+      return {&i, x, y};
+    }
+    if (!c.gauge.empty()) {
+      GaugeInstallation& i = *named_gauge(c).installation;
+      require_on_face(c, i, x, y);
+      return {&i, x, y};
+    }
+    require_on_panel(c, x, y);
+    Panel::Gauge* g = panel_->gauge_at(x, y);
+    if (!g) stop(c, "point (" + std::to_string(x) + ", " + std::to_string(y) + ") lies on no gauge of the panel");
+    return {g->installation.get(), g->face_x(x), g->face_y(y)};
+  }
+
+  void require_on_panel(const ScenarioCommand& c, int32_t x, int32_t y) {
+    const PanelFile& p = panel_->file();
+    if (x < p.width && y < p.height) return;  // the parser holds both to 0 and more
+    stop(c, "point (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
+                std::to_string(p.width) + " x " + std::to_string(p.height) + " panel");
+  }
+
+  // The installations a needle command searches: the one in use, a panel's
+  // gauge named, or every gauge of the panel.
+  std::vector<GaugeInstallation*> needle_installations(const ScenarioCommand& c) {
+    if (!panel_) return {&current(c)};
+    if (!c.gauge.empty()) return {named_gauge(c).installation.get()};
+    std::vector<GaugeInstallation*> all;
+    for (Panel::Gauge& g : panel_->gauges()) all.push_back(g.installation.get());
+    return all;
+  }
+
   // Installation N (1 to kMostInstallations, as the parser holds it) of the
   // loaded module, made on first use.
   GaugeInstallation& installation(const ScenarioCommand& c, int number) {
@@ -95,7 +187,18 @@ class ScenarioRun {
     return i;
   }
 
+  // The last frame of what a command looks at: the installation in use, a
+  // panel's gauge named, or the panel's picture.
   const Canvas& frame(const ScenarioCommand& c) {
+    if (panel_ && c.gauge.empty()) {
+      if (!panel_->drawn()) stop(c, "the panel has drawn no frame; tick first");
+      return panel_->compose();
+    }
+    if (panel_) {
+      GaugeInstallation& i = *named_gauge(c).installation;
+      if (!i.drawn()) stop(c, "gauge " + c.gauge + " has drawn no frame; tick first");
+      return *i.host().canvas();
+    }
     GaugeInstallation& i = current(c);
     if (!i.drawn()) stop(c, "installation " + std::to_string(current_) + " has drawn no frame; tick first");
     return *i.host().canvas();
@@ -126,19 +229,23 @@ class ScenarioRun {
     return found->text_buffer ? found->text_buffer : "";
   }
 
-  // The needle element that shows variable `number`, and what the last
-  // frame left of it; stops the run unless exactly one needle shows it.
-  std::pair<const NeedleElement*, const ElementState*> needle_of(const ScenarioCommand& c, GaugeInstallation& i,
+  // The needle element of the installations searched that shows variable
+  // `number`, and what the last frame left of it; stops the run unless
+  // exactly one needle shows it.
+  std::pair<const NeedleElement*, const ElementState*> needle_of(const ScenarioCommand& c,
+                                                                 const std::vector<GaugeInstallation*>& searched,
                                                                  uint32_t number) {
     std::pair<const NeedleElement*, const ElementState*> found{nullptr, nullptr};
     int count = 0;
-    const auto& elements = i.host().gauge().elements;
-    for (size_t e = 0; e < elements.size(); ++e) {
-      if (elements[e].element->kind != kNeedleElement) continue;
-      const auto* needle = reinterpret_cast<const NeedleElement*>(elements[e].element);
-      if (needle->variable.variable_id != number) continue;
-      found = {needle, &i.host().state(e)};
-      ++count;
+    for (GaugeInstallation* i : searched) {
+      const auto& elements = i->host().gauge().elements;
+      for (size_t e = 0; e < elements.size(); ++e) {
+        if (elements[e].element->kind != kNeedleElement) continue;
+        const auto* needle = reinterpret_cast<const NeedleElement*>(elements[e].element);
+        if (needle->variable.variable_id != number) continue;
+        found = {needle, &i->host().state(e)};
+        ++count;
+      }
     }
     if (count == 0) stop(c, "no needle shows variable " + hex(number) + "; inspect lists each needle's variable");
     if (count > 1)
@@ -147,6 +254,7 @@ class ScenarioRun {
   }
 
   void unload() {
+    panel_.reset();
     for (auto& i : installations_) i.reset();
     module_.reset();
     current_ = 1;
@@ -182,6 +290,10 @@ class ScenarioRun {
         module(c);
         unload();
         break;
+      case ScenarioVerb::panel:
+        unload();
+        panel_ = std::make_unique<Panel>(port_, read_panel_file(c.path), model_);
+        break;
       case ScenarioVerb::catalogue:
         if (!std::ifstream(c.path)) stop(c, "cannot open the catalogue file " + c.path);
         model_.add_catalogue(read_catalogue_file(c.path));
@@ -190,17 +302,22 @@ class ScenarioRun {
         model_.set(c.u32(0), n[1]);
         break;
       case ScenarioVerb::tick: {
-        GaugeInstallation& i = current(c);
+        // One frame at a time, so that whoever watches sees each.
         for (int32_t frame = 0, frames = n.empty() ? 1 : c.s32(0); frame < frames; ++frame) {
-          i.tick();
-          if (seen_) seen_(*i.host().canvas());
+          if (panel_) {
+            panel_->tick();
+            if (seen_) seen_(panel_->compose());
+          } else {
+            GaugeInstallation& i = current(c);
+            i.tick();
+            if (seen_) seen_(*i.host().canvas());
+          }
         }
         break;
       }
       case ScenarioVerb::click: {
-        GaugeInstallation& i = current(c);
-        require_on_face(c, i, c.s32(0), c.s32(1));
-        i.host().click(c.s32(0), c.s32(1));
+        PointOnFace at = face_point(c, c.s32(0), c.s32(1));
+        at.installation->host().click(at.x, at.y);
         break;
       }
       case ScenarioVerb::expect_event: {
@@ -234,7 +351,8 @@ class ScenarioRun {
         int32_t x = c.s32(0), y = c.s32(1);
         if (x < 0 || y < 0 || x >= f.width || y >= f.height)
           stop(c, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
-                      std::to_string(f.width) + " x " + std::to_string(f.height) + " face");
+                      std::to_string(f.width) + " x " + std::to_string(f.height) +
+                      (panel_ && c.gauge.empty() ? " panel" : " face"));
         uint32_t got = f.at(x, y);
         double tolerance = n.size() > 5 ? n[5] : 0;
         bool close_enough = std::fabs(double(got >> 16 & 0xFF) - n[2]) <= tolerance &&
@@ -251,23 +369,21 @@ class ScenarioRun {
         write_png(frame(c), c.path, 1);
         break;
       case ScenarioVerb::expect_cursor: {
-        GaugeInstallation& i = current(c);
-        require_on_face(c, i, c.s32(0), c.s32(1));
-        int32_t got = i.host().pointer_at(c.s32(0), c.s32(1)).cursor;
+        PointOnFace at = face_point(c, c.s32(0), c.s32(1));
+        int32_t got = at.installation->host().pointer_at(at.x, at.y).cursor;
         if (got != c.s32(2)) fail(c, "cursor " + std::to_string(c.s32(2)), "cursor " + std::to_string(got));
         break;
       }
       case ScenarioVerb::expect_help: {
-        GaugeInstallation& i = current(c);
-        require_on_face(c, i, c.s32(0), c.s32(1));
-        uint32_t got = i.host().pointer_at(c.s32(0), c.s32(1)).help_id;
+        PointOnFace at = face_point(c, c.s32(0), c.s32(1));
+        uint32_t got = at.installation->host().pointer_at(at.x, at.y).help_id;
         if (got != c.u32(2)) fail(c, "help id " + hex(c.u32(2)), "help id " + hex(got));
         break;
       }
       case ScenarioVerb::expect_needle:
       case ScenarioVerb::expect_needle_angle: {
         frame(c);  // where the last tick drew it
-        auto [needle, state] = needle_of(c, current(c), c.u32(0));
+        auto [needle, state] = needle_of(c, needle_installations(c), c.u32(0));
         double turn = state->last_turn ? state->last_turn->degrees : 0.0;
         double tolerance = n.size() > 2 ? n[2] : 0;
         auto degrees = [](double d) {
@@ -289,9 +405,8 @@ class ScenarioRun {
       case ScenarioVerb::expect_text: {
         frame(c);  // the text as the last tick left it
         int32_t x = c.s32(0), y = c.s32(1);
-        GaugeInstallation& i = current(c);
-        require_on_face(c, i, x, y);
-        std::string got = text_at(c, i, x, y);
+        PointOnFace at = face_point(c, x, y);
+        std::string got = text_at(c, *at.installation, at.x, at.y);
         if (got != c.text)
           fail(c, "text \"" + c.text + "\" at (" + std::to_string(x) + ", " + std::to_string(y) + ")",
                "\"" + got + "\"");
@@ -307,6 +422,7 @@ class ScenarioRun {
   const FrameSeen& seen_;
   std::unique_ptr<GaugeModule> module_;
   std::unique_ptr<GaugeInstallation> installations_[kMostInstallations];
+  std::unique_ptr<Panel> panel_;  // instead of module_ after a panel line
   int current_ = 1;
   size_t consumed_ = 0;
   int failures_ = 0;
@@ -320,8 +436,6 @@ int play_scenario(ModulePort& port, const std::string& file, const std::string& 
   if (!in) throw HostError(file + ": cannot open the scenario");
   std::stringstream text;
   text << in.rdbuf();
-  auto slash = file.find_last_of("/\\");
-  std::string base = slash == std::string::npos ? "." : file.substr(0, slash);
   return ScenarioRun(port, file, module, merged_catalogue(catalogues), seen)
-      .run(parse_scenario(text.str(), base, file));
+      .run(parse_scenario(text.str(), folder_of(file), file));
 }

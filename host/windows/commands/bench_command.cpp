@@ -21,19 +21,20 @@ double seconds_now() {
 }  // namespace
 
 int bench_command(const CommandLine& line) {
-  const std::string& module = line.operand();
   SimulatorModel model(merged_catalogue(line.texts("--catalogue")));
   apply_settings(line, model);
-  const std::vector<VariableSetting>& sweeps = line.settings("--sweep");
-  GaugeSession session(module, model);
-  BenchFigures figures = bench_frames(session, model, static_cast<long>(line.whole("--frames")), sweeps, seconds_now);
-
-  std::string name = module.substr(module.find_last_of("/\\") + 1);
-  if (!sweeps.empty()) name += ":sweep";
   // gaugehost's port paints strings with GDI (system_module_port.cpp).
-  const auto& text = static_cast<const GdiTextPainter&>(session.module().text_painter());
-  std::string painter_line = "  changed texts: " + std::to_string(text.assembled_texts()) + " from glyphs, " +
-                             std::to_string(text.drawn_texts()) + " by DrawText\n";
-  std::fputs(bench_report(name, figures, painter_line).c_str(), stdout);
+  auto painter_line = [](const std::vector<GaugeModule*>& modules) {
+    size_t assembled = 0, drawn = 0;
+    for (GaugeModule* m : modules) {
+      const auto& text = static_cast<const GdiTextPainter&>(m->text_painter());
+      assembled += text.assembled_texts(), drawn += text.drawn_texts();
+    }
+    return "  changed texts: " + std::to_string(assembled) + " from glyphs, " + std::to_string(drawn) + " by DrawText\n";
+  };
+  std::fputs(bench_target(system_module_port(), line.operand(), model, static_cast<long>(line.whole("--frames")),
+                          line.settings("--sweep"), seconds_now, painter_line)
+                 .c_str(),
+             stdout);
   return 0;
 }

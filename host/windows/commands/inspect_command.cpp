@@ -6,6 +6,7 @@
 #include "model/built_in_catalogue.h"
 #include "model/catalogue_file.h"
 #include "module/module_description.h"
+#include "panel/panel_description.h"
 #include "system_module_file.h"
 
 namespace {
@@ -51,6 +52,11 @@ void print_version(const std::string& path) {
 
 int inspect_command(const CommandLine& command_line) {
   SimulatorModel model(merged_catalogue(command_line.texts("--catalogue")));
+  if (is_panel_path(command_line.operand())) {
+    Panel panel(system_module_port(), read_panel_file(command_line.operand()), model);
+    std::fputs(describe_panel(panel, model).c_str(), stdout);
+    return 0;
+  }
   GaugeSession session(command_line.operand(), model);
   // gaugehost's port loads with the system loader (system_module_port.cpp).
   const auto& module = static_cast<const SystemModuleFile&>(session.module().file());

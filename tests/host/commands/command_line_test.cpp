@@ -179,7 +179,8 @@ TEST(CommandLine, UsageAndHelpComeFromTheTable) {
     EXPECT_TRUE(found) << "no command's --help holds \"" << line << "\"";
   }
   std::string run_help = command_help(*find_command("run"));
-  for (const char* verb : {"  load [PATH]", "  expect-pixel X Y R G B [TOL]", "  expect-help X Y ID", "  expect-text X Y \"TEXT\""})
+  for (const char* verb : {"  load [PATH]", "  expect-pixel [GAUGE] X Y R G B [TOL]", "  expect-help [GAUGE] X Y ID",
+                            "  expect-text [GAUGE] X Y \"TEXT\"", "  panel FILE.panel"})
     EXPECT_NE(run_help.find(verb), std::string::npos) << "run --help lacks \"" << verb << "\":\n" << run_help;
 }
 

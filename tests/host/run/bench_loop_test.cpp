@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "linked_module_port.h"
 
 namespace {
@@ -38,4 +41,31 @@ TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
   EXPECT_NE(report.find("bench T.gau floor_us 250000.000\n"), std::string::npos) << report;
   EXPECT_NE(report.find("  painter\n  frame / floor  17.00\n"), std::string::npos) << report;
   EXPECT_NE(report.find("bench T.gau frame_over_floor 17.000\n"), std::string::npos) << report;
+}
+
+// On a panel of three gauges each frame reads the clock four times a gauge
+// and twice for composing the picture.
+TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
+  std::string dir = testing::TempDir() + "bench_loop_panel";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/p.panel") << "panel 200 80\ngauge knob two_gauges.gau\n"
+                                     "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n";
+  LinkedModulePort port;
+  SimulatorModel model;
+  Panel panel(port, read_panel_file(dir + "/p.panel"), model);
+  readings = 0;
+  const long frames = 4;
+  BenchFigures b = bench_panel_frames(panel, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
+  EXPECT_EQ(b.update, 3);
+  EXPECT_EQ(b.draw, 3);
+  EXPECT_EQ(b.compose, 1);
+  EXPECT_EQ(b.frame, (14.0 * frames + 1) / frames);
+  EXPECT_EQ(b.floor, 1.0 / frames);
+  EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step once, for every gauge";
+  EXPECT_EQ(b.gauges, 3u);
+  EXPECT_EQ(b.elements, 2u + 3u + 7u) << "every element of every gauge is drawn";
+  EXPECT_EQ(b.width, 200);
+  EXPECT_EQ(b.height, 80);
+  EXPECT_NE(bench_report("p.panel", b, "").find("    compose  1000000.0 us  (the panel's picture)\n"),
+            std::string::npos);
 }

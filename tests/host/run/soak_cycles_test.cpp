@@ -60,3 +60,22 @@ TEST(SoakCycles, ItsScenarioFailingBeforeAndAfterFails) {
   EXPECT_NE(r.text.find("  scenario before the cycles: 1 expectation(s) failed\n"), std::string::npos) << r.text;
   std::filesystem::remove_all(dir);
 }
+
+// A panel's every gauge soaked together: each module of it once, two
+// installations of each gauge, every call counted.
+TEST(SoakCycles, APanelSoaksEveryGaugeOfEveryModule) {
+  std::string dir = testing::TempDir() + "soak_cycles_panel";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/p.panel") << "panel 200 80\ngauge knob two_gauges.gau\n"
+                                     "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n";
+  SoakReport panel = soak({.module = dir + "/p.panel", .cycles = 4}, steady);
+  SoakReport one = soak({.module = "host_test_gauge.gau", .cycles = 4}, steady);
+  EXPECT_EQ(panel.failures, std::vector<std::string>{});
+  EXPECT_NE(panel.text.find("p.panel: 4 cycles, two installations each"), std::string::npos) << panel.text;
+  // Each module: module_init and module_deinit at its load and each cycle;
+  // each installation: gauge_install, gauge_initialize, one frame of three
+  // calls and gauge_kill each cycle; two installations a gauge.
+  auto calls = [](long modules, long gauges) { return std::to_string(2 * modules + 4 * (2 * modules + 12 * gauges)); };
+  EXPECT_NE(one.text.find("soak host_test_gauge.gau calls " + calls(1, 1) + "\n"), std::string::npos) << one.text;
+  EXPECT_NE(panel.text.find("soak p.panel calls " + calls(2, 3) + "\n"), std::string::npos) << panel.text;
+}

@@ -186,6 +186,66 @@ TEST(ScenarioPlayer, ExpectNeedleReadsTheNeedleByItsScaleOrItsDial) {
                                 "270.00 degrees\n");
 }
 
+TEST(ScenarioPlayer, PlaysAPanelOfEachGaugeOfAModuleOfTwo) {
+  LinkedModulePort port;
+  EXPECT_EQ(play_scenario(port, host_scenarios_dir() + "/two_gauges_panel.scn"), 0);
+}
+
+// Each fault of a point or a gauge on a panel stops the run at its line;
+// those the text shows (a gauge name no panel has, a panel file that
+// cannot be read, an installation command on a panel) before the first
+// line runs, so that the picture of line 3 is never written.
+TEST(ScenarioPlayer, PanelFaultsStopAtTheirLine) {
+  const struct {
+    const char* fault;
+    const char* line;
+    const char* message;  // after "{s}:4: "
+    bool before_the_first_line;
+  } cases[] = {
+      {"click off the panel", "click 220 5", "point (220, 5) lies outside the 220 x 90 panel", false},
+      {"click on no gauge", "click 66 5", "point (66, 5) lies on no gauge of the panel", false},
+      {"expect-text on no gauge", "expect-text 139 80 \"0\"", "point (139, 80) lies on no gauge of the panel", false},
+      {"expect-help below the panel", "expect-help 5 90 0", "point (5, 90) lies outside the 220 x 90 panel", false},
+      {"expect-pixel off the panel", "expect-pixel 0 90 0 0 0", "pixel (0, 90) lies outside the 220 x 90 panel", false},
+      {"a gauge's point off its face", "click knob 64 0", "point (64, 0) lies outside the 64 x 64 face", false},
+      {"expect-pixel off a gauge's face", "expect-pixel test 0 64 0 0 0",
+       "pixel (0, 64) lies outside the 64 x 64 face", false},
+      {"two needles show 0x2D", "expect-needle 0x2D 0", "2 needles show variable ADDRESS; expect-needle takes one needle's",
+       false},
+      {"no needle of the gauge shows 0x89", "expect-needle readout 0x89 0",
+       "no needle shows variable ADDRESS; inspect lists each needle's variable", false},
+      {"a name no gauge has", "click nav 1 1",
+       "the panel {d}/p.panel has no gauge named \"nav\"; its gauges are knob, readout, test", true},
+      {"install on a panel", "install 2", "a panel holds one installation per gauge; install works on a loaded module's",
+       true},
+      {"use on a panel", "use 1", "a panel holds one installation per gauge; use works on a loaded module's", true},
+      {"a gauge name after the panel is gone", "unload\nexpect-cursor knob 1 1 1",
+       "\"knob\" names a gauge of a panel, but no panel is loaded here", true},
+      {"a bad panel file", "panel bad.panel", "{d}/bad.panel:2: unknown entry \"gauges\"; a line is a panel, catalogue or gauge entry",
+       true},
+      {"a missing panel file", "panel none.panel", "{d}/none.panel: cannot open the panel file", true},
+  };
+  LinkedModulePort port;
+  ScenarioFolder folder;
+  folder.write("p.panel",
+               "panel 220 90\ngauge knob two_gauges.gau\ngauge readout two_gauges.gau gauge=2 at=70,0\n"
+               "gauge test host_test_gauge.gau at=140,10\n");
+  folder.write("bad.panel", "panel 10 10\ngauges a a.gau\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    std::filesystem::remove(folder.dir + "/early.png");
+    std::string scenario = folder.write("bad.scn", std::string("panel p.panel\ntick\nrender early.png\n") + c.line + "\n");
+    try {
+      play_scenario(port, scenario);
+      ADD_FAILURE() << "expected the run to stop, it ran to the end";
+    } catch (const HostError& e) {
+      int line = std::string(c.line).find('\n') == std::string::npos ? 4 : 5;
+      EXPECT_EQ(without_addresses(e.what()), filled("{s}:" + std::to_string(line) + ": " + c.message, folder, scenario));
+    }
+    EXPECT_EQ(std::filesystem::exists(folder.dir + "/early.png"), !c.before_the_first_line);
+  }
+}
+
 TEST(ScenarioPlayer, ABareLoadTakesTheModuleOfTheOption) {
   LinkedModulePort port;
   ScenarioFolder folder;

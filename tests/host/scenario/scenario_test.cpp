@@ -271,7 +271,7 @@ TEST(Scenario, HelpStatesTheRangeOfEveryOperand) {
            "  DEGREES                          a number from 0 to 360, clockwise from straight up, as a dial is read\n",
            "  WITHIN of expect-needle-angle    a number from 0 to 180\n",
            "  N of tick                        a whole number from 1 to 100000\n",
-           "  X, Y                             a whole number from 0 to 2147483647, inside the face\n",
+           "  X, Y                             a whole number from 0 to 2147483647, inside the face; after a panel line, the panel's or GAUGE's face\n",
            "  ID, VALUE of expect-event        a whole number from 0 to 0xFFFFFFFF\n",
            "  R, G, B                          a whole number from 0 to 255\n",
            "  TOL                              a number from 0 to 255\n",

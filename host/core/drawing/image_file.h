@@ -1,0 +1,9 @@
+// A PNG or BMP file read as a picture: every pixel opaque, alpha dropped.
+#pragma once
+#include <string>
+
+#include "drawing/canvas.h"
+
+// Throws HostError "<path>: ..." for a file that is missing, no PNG or BMP,
+// damaged, or larger than 8192 pixels a side.
+Picture read_image_file(const std::string& path);

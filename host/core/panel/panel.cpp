@@ -1,0 +1,131 @@
+#include "panel/panel.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "base/host_error.h"
+#include "drawing/image_file.h"
+#include "model/catalogue_file.h"
+#include "panel/panel_picture.h"
+
+namespace {
+
+// One key per module file however a line names it, so that the same file
+// named twice is loaded once.
+std::string module_key(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path whole = std::filesystem::weakly_canonical(path, error);
+  return error ? path : whole.generic_string();
+}
+
+// The 0-based index of the gauge a line names in the module's list.
+size_t gauge_index(const PanelGauge& g, const GaugeModule& module) {
+  const std::vector<GaugeGraph>& gauges = module.graph().gauges;
+  if (!g.header_name.empty()) {
+    for (size_t i = 0; i < gauges.size(); ++i)
+      if (gauges[i].name == g.header_name) return i;
+    std::string names;
+    for (const GaugeGraph& gauge : gauges) names += (names.empty() ? "\"" : ", \"") + gauge.name + "\"";
+    throw HostError(g.where + ": " + g.module + " has no gauge named \"" + g.header_name + "\"; its gauges are " + names);
+  }
+  if (g.index > gauges.size())
+    throw HostError(g.where + ": gauge=" + std::to_string(g.index) + ", but " + g.module + " lists " +
+                    std::to_string(gauges.size()) + " gauge(s)");
+  return g.index - 1;
+}
+
+}  // namespace
+
+bool Panel::Gauge::holds(int64_t x, int64_t y) const {
+  return x >= placement->x && y >= placement->y && x < placement->x + int64_t(face_width) * placement->scale &&
+         y < placement->y + int64_t(face_height) * placement->scale;
+}
+
+Panel::Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool install)
+    : file_(std::move(file)), canvas_(file_.width, file_.height) {
+  for (size_t i = 0; i < file_.catalogues.size(); ++i) {
+    const std::string& path = file_.catalogues[i];
+    if (!std::ifstream(path)) throw HostError(file_.catalogue_wheres[i] + ": cannot open the catalogue file " + path);
+    model.add_catalogue(read_catalogue_file(path));
+  }
+  if (!file_.background_image.empty()) {
+    try {
+      background_image_ = read_image_file(file_.background_image);
+    } catch (const HostError& e) {
+      throw HostError(file_.where + ": background " + e.what());
+    }
+    if (background_image_->width != file_.width || background_image_->height != file_.height)
+      throw HostError(file_.where + ": the background image is " + std::to_string(background_image_->width) + " x " +
+                      std::to_string(background_image_->height) + "; the panel is " + std::to_string(file_.width) +
+                      " x " + std::to_string(file_.height));
+  }
+  std::map<std::string, GaugeModule*> loaded;
+  for (const PanelGauge& g : file_.gauges) {
+    try {
+      GaugeModule*& module = loaded[module_key(g.module)];
+      if (!module) module = modules_.emplace_back(std::make_unique<GaugeModule>(port, g.module, model)).get();
+      size_t index = gauge_index(g, *module);
+      const GaugeGraph& graph = module->gauge(index);
+      Picture face = module->bitmaps().load(graph.root()->header.resource_id);
+      if (g.x + int64_t(face.width) * g.scale > file_.width || g.y + int64_t(face.height) * g.scale > file_.height)
+        throw HostError(g.where + ": gauge " + g.name + "'s " + std::to_string(face.width) + " x " +
+                        std::to_string(face.height) + " face at scale " + std::to_string(g.scale) + ", placed at (" +
+                        std::to_string(g.x) + ", " + std::to_string(g.y) + "), does not fit on the " +
+                        std::to_string(file_.width) + " x " + std::to_string(file_.height) + " panel");
+      gauges_.push_back({&g, module, index, face.width, face.height, nullptr});
+    } catch (const HostError& e) {
+      std::string why = e.what();
+      throw HostError(why.starts_with(g.where + ": ") ? why : g.where + ": " + why);
+    }
+  }
+  if (!install) return;
+  for (Gauge& g : gauges_) {
+    g.installation = std::make_unique<GaugeInstallation>(*g.module, g.index);
+    try {
+      g.installation->install();
+    } catch (const HostError& e) {
+      throw HostError(g.placement->where + ": gauge " + g.name() + ": " + e.what());
+    }
+  }
+}
+
+std::vector<GaugeModule*> Panel::modules() const {
+  std::vector<GaugeModule*> modules;
+  for (const auto& m : modules_) modules.push_back(m.get());
+  return modules;
+}
+
+Panel::Gauge* Panel::find(const std::string& name) {
+  for (Gauge& g : gauges_)
+    if (g.name() == name) return &g;
+  return nullptr;
+}
+
+Panel::Gauge* Panel::gauge_at(int64_t x, int64_t y) {
+  for (auto it = gauges_.rbegin(); it != gauges_.rend(); ++it)
+    if (it->holds(x, y)) return &*it;
+  return nullptr;
+}
+
+void Panel::tick(long frames) {
+  for (long f = 0; f < frames; ++f)
+    for (Gauge& g : gauges_)
+      if (g.installation) g.installation->tick();
+}
+
+bool Panel::drawn() const {
+  for (const Gauge& g : gauges_)
+    if (!g.installation || !g.installation->installed() || !g.installation->drawn()) return false;
+  return true;
+}
+
+const Canvas& Panel::compose() {
+  std::vector<PlacedCanvas> placed;
+  placed.reserve(gauges_.size());
+  for (const Gauge& g : gauges_)
+    if (const Canvas* canvas = g.installation ? g.installation->host().canvas() : nullptr)
+      placed.push_back({canvas, g.placement->x, g.placement->y, g.placement->scale});
+  compose_panel(canvas_, {background_image_ ? &*background_image_ : nullptr, file_.background}, placed);
+  return canvas_;
+}

@@ -1,0 +1,77 @@
+// A panel on one simulator: the gauges of a panel file (panel_file.h), each
+// an installation of one gauge of a module, all reading and writing one
+// SimulatorModel, so that an event one gauge sends changes what another
+// shows in the next frame.
+//
+// Loading, in this order, each fault refused at its line of the panel file
+// ("FILE:LINE: what is wrong") before any gauge is installed: the
+// catalogue files merged over the model, the background image read, every
+// module loaded (a module named on several lines loaded once, its records
+// shared, with one installation per line), each gauge looked up by index
+// or GaugeHeader name and its face fitted on the panel at its scale. Then
+// every gauge is installed, in file order, unless the caller drives
+// installations of its own.
+//
+// A frame ticks every gauge in file order (gauge_update, gauge_generate,
+// gauge_draw each); compose() then draws the panel's picture
+// (panel_picture.h).
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawing/canvas.h"
+#include "module/gauge_lifecycle.h"
+#include "panel/panel_file.h"
+
+class Panel {
+ public:
+  // One gauge on the panel.
+  struct Gauge {
+    const PanelGauge* placement;
+    GaugeModule* module;
+    size_t index;                      // 0-based in the module's gauge list
+    int32_t face_width, face_height;   // the root bitmap's
+    std::unique_ptr<GaugeInstallation> installation;
+
+    // Whether its box on the panel holds the panel point.
+    bool holds(int64_t x, int64_t y) const;
+    // The face point under a panel point it holds.
+    int32_t face_x(int64_t x) const { return int32_t((x - placement->x) / placement->scale); }
+    int32_t face_y(int64_t y) const { return int32_t((y - placement->y) / placement->scale); }
+    const std::string& name() const { return placement->name; }
+  };
+
+  // `install` false leaves every gauge's installation null, for a caller
+  // that drives installations of its own (soak's cycles).
+  Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool install = true);
+  Panel(const Panel&) = delete;
+  Panel& operator=(const Panel&) = delete;
+
+  const PanelFile& file() const { return file_; }
+  std::vector<Gauge>& gauges() { return gauges_; }
+  const std::vector<Gauge>& gauges() const { return gauges_; }
+  // Each module once, in the order the file first names it.
+  std::vector<GaugeModule*> modules() const;
+  // The gauge of that name, or null.
+  Gauge* find(const std::string& name);
+  // The topmost gauge (the last in file order) whose box holds the point,
+  // or null.
+  Gauge* gauge_at(int64_t x, int64_t y);
+
+  // Frames of every gauge in file order.
+  void tick(long frames = 1);
+  // Whether every gauge has drawn a frame since it was installed.
+  bool drawn() const;
+  // The panel's picture of the gauges' last frames.
+  const Canvas& compose();
+  const std::optional<Picture>& background_image() const { return background_image_; }
+
+ private:
+  PanelFile file_;
+  std::optional<Picture> background_image_;
+  std::vector<std::unique_ptr<GaugeModule>> modules_;  // destroyed after the installations
+  std::vector<Gauge> gauges_;
+  Canvas canvas_;
+};

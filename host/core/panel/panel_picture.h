@@ -1,0 +1,26 @@
+// The panel's picture: its background, then each gauge's canvas at its
+// place, each face pixel a scale x scale block, in file order, so that a
+// later gauge lies over an earlier one. A canvas's pure black is where its
+// gauge drew nothing (canvas.h): what lies beneath shows through, as the
+// simulator shows a panel through a gauge's see-through pixels.
+#pragma once
+#include <cstdint>
+#include <span>
+
+#include "drawing/canvas.h"
+
+// One gauge's canvas and where it goes.
+struct PlacedCanvas {
+  const Picture* canvas;
+  int32_t x, y;   // its top left corner on the panel
+  int32_t scale;  // 1 or more
+};
+
+// The background: a picture of the panel's size, or, when null, one colour.
+struct PanelBackground {
+  const Picture* image;
+  uint32_t colour;  // 0x00RRGGBB
+};
+
+// Draws the whole panel onto `panel`, clipped to it.
+void compose_panel(Canvas& panel, const PanelBackground& background, std::span<const PlacedCanvas> gauges);
