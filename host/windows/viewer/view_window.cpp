@@ -7,10 +7,17 @@
 
 #include "cursor_mapping.h"
 #include "drawing/png_file.h"
+#include "view/face_point.h"
+#include "view/view_keys.h"
 #include "view/view_layout.h"
 #include "view/viewer_text.h"
 
 namespace {
+
+// The key table is written in the system's key codes.
+static_assert(view_key::kEnter == VK_RETURN && view_key::kPause == VK_PAUSE && view_key::kEscape == VK_ESCAPE &&
+              view_key::kSpace == VK_SPACE && view_key::kPageUp == VK_PRIOR && view_key::kPageDown == VK_NEXT &&
+              view_key::kUp == VK_UP && view_key::kDown == VK_DOWN && view_key::kF2 == VK_F2 && view_key::kF5 == VK_F5);
 
 constexpr UINT_PTR kFrameTimer = 1;
 constexpr UINT_PTR kWatchTimer = 2;
@@ -125,37 +132,24 @@ void ViewWindow::run() {
 bool ViewWindow::on_key(const MSG& message) {
   if (!panel_) return false;
   HWND focus = GetFocus();
-  bool typing = panel_->owns_edit(focus);
+  std::optional<ViewAction> action = key_action(uint32_t(message.wParam), panel_->owns_edit(focus));
+  if (!action) return false;
   try {
-    switch (message.wParam) {
-      case VK_UP: panel_->step(+1); return true;
-      case VK_DOWN: panel_->step(-1); return true;
-      case VK_PRIOR: panel_->select_next(-1); return true;
-      case VK_NEXT: panel_->select_next(+1); return true;
-      case VK_PAUSE: paused_ = !paused_; show_status(); return true;
-      case VK_F2: save_picture(); return true;
-      case VK_F5: after_reload(reloading_->reload()); return true;
-      case VK_RETURN:
-        if (!typing) return false;
-        notice_ = panel_->apply_edit(focus);
-        show_status();
-        return true;
-      case VK_ESCAPE:
-        if (!typing) return false;
-        SetFocus(window_);
-        return true;
-    }
-    if (typing) return false;
-    switch (message.wParam) {
-      case VK_SPACE: case 'P': paused_ = !paused_; show_status(); return true;
-      case 'S': save_picture(); return true;
-      case 'R': after_reload(reloading_->reload()); return true;
+    switch (*action) {
+      case ViewAction::step_up: panel_->step(+1); break;
+      case ViewAction::step_down: panel_->step(-1); break;
+      case ViewAction::select_previous: panel_->select_next(-1); break;
+      case ViewAction::select_next: panel_->select_next(+1); break;
+      case ViewAction::pause: paused_ = !paused_; show_status(); break;
+      case ViewAction::save_frame: save_picture(); break;
+      case ViewAction::reload: after_reload(reloading_->reload()); break;
+      case ViewAction::apply_box: notice_ = panel_->apply_edit(focus); show_status(); break;
+      case ViewAction::leave_box: SetFocus(window_); break;
     }
   } catch (const std::exception& e) {
     fail(e.what());
-    return true;
   }
-  return false;
+  return true;
 }
 
 LRESULT CALLBACK ViewWindow::window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -264,10 +258,9 @@ void ViewWindow::paint_face() {
 
 // A click goes through the module's mouse list exactly as a scenario's does.
 void ViewWindow::click(LPARAM at) {
-  if (!session_) return;
-  int x = GET_X_LPARAM(at) / scale_, y = GET_Y_LPARAM(at) / scale_;
-  if (x < 0 || y < 0 || x >= face_width_ || y >= face_height_) return;
-  session_->host().click(x, y);
+  std::optional<FacePoint> point = face_point(GET_X_LPARAM(at), GET_Y_LPARAM(at), scale_, face_width_, face_height_);
+  if (!session_ || !point) return;
+  session_->host().click(point->x, point->y);
   show_new_events();
 }
 
@@ -275,14 +268,14 @@ void ViewWindow::show_pointer() {
   POINT at;
   GetCursorPos(&at);
   ScreenToClient(face_, &at);
-  int x = at.x / scale_, y = at.y / scale_;
-  if (!session_ || at.x < 0 || at.y < 0 || x >= face_width_ || y >= face_height_) {
+  std::optional<FacePoint> point = face_point(at.x, at.y, scale_, face_width_, face_height_);
+  if (!session_ || !point) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     pointer_text_ = kPointerOutsideFace;
   } else {
-    PointerInfo info = session_->host().pointer_at(x, y);
+    PointerInfo info = session_->host().pointer_at(point->x, point->y);
     SetCursor(LoadCursorA(nullptr, system_cursor(cursor_shape(info.cursor))));
-    pointer_text_ = face_point_text(x, y, info.cursor, info.help_id);
+    pointer_text_ = face_point_text(point->x, point->y, info.cursor, info.help_id);
   }
   show_status();
 }

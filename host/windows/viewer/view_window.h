@@ -1,15 +1,7 @@
 // The viewer's window: the gauge's face at a whole-number scale, redrawn
 // by a timer (update, generate, draw every kFrameMilliseconds), a status
 // line with the pointer's face point, cursor number and help id, the event
-// log, and the variable panel beside the face.
-//
-//   Up / Down            step the selected variable
-//   Page Up / Page Down  select the previous / next variable
-//   Space or P, Pause    pause and resume the frames
-//   S or F2              save the current frame as PNG in the working folder
-//   R or F5              reload the module from disk now (the model is kept)
-//   Enter                apply the number typed into a variable's box
-//   Escape               leave the box; the letter keys act again
+// log, and the variable panel beside the face; its keys are view_keys.h's.
 //
 // The module file is watched: once a build has rewritten it, the new module
 // replaces the old one with the model kept (ReloadingSession on
