@@ -21,7 +21,7 @@ HWND make_control(HWND parent, const char* cls, DWORD style, int x, int y, int w
 
 }  // namespace
 
-VariablePanel::VariablePanel(HWND parent, int x, int y, int width, std::vector<PanelVariable> variables,
+VariablePanel::VariablePanel(HWND parent, int x, int y, int width, const std::vector<PanelVariable>& variables,
                              SimulatorModel& model)
     : rows_(variables, model) {
   for (size_t i = 0; i < variables.size(); ++i) {

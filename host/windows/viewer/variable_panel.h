@@ -15,7 +15,8 @@ class VariablePanel {
  public:
   static constexpr int kRowHeight = kPanelRowHeight;
 
-  VariablePanel(HWND parent, int x, int y, int width, std::vector<PanelVariable> variables, SimulatorModel& model);
+  VariablePanel(HWND parent, int x, int y, int width, const std::vector<PanelVariable>& variables,
+                SimulatorModel& model);
   ~VariablePanel();
   VariablePanel(const VariablePanel&) = delete;
   VariablePanel& operator=(const VariablePanel&) = delete;
