@@ -57,7 +57,8 @@ void Viewer::click(int x, int y) {
 std::vector<std::string> Viewer::new_event_lines() {
   std::vector<std::string> lines;
   const auto& events = model_.events();
-  for (; events_shown_ < events.size(); ++events_shown_) lines.push_back(event_line(events_shown_ + 1, events[events_shown_]));
+  for (; events_shown_ < events.size(); ++events_shown_)
+    lines.push_back(event_line(events_shown_ + 1, events[events_shown_]));
   return lines;
 }
 

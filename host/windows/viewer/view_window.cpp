@@ -41,7 +41,8 @@ void set_text(HWND control, const std::string& text) {
 }  // namespace
 
 ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue catalogue)
-    : copies_(files_, module_path, viewer_copy_folder()), viewer_(system_module_port(), copies_, std::move(catalogue), scale) {
+    : copies_(files_, module_path, copy_folder("view")),
+      viewer_(system_module_port(), copies_, std::move(catalogue), scale) {
   INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -259,7 +260,8 @@ void ViewWindow::show_new_events() {
 void ViewWindow::show_status() { set_text(status_, viewer_.status(panel_ ? panel_->selected() : nullptr)); }
 
 void ViewWindow::save_picture() {
-  viewer_.save_frame([](const std::string& name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; });
+  viewer_.save_frame(
+      [](const std::string& name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; });
   show_status();
 }
 

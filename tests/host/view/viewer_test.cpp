@@ -17,22 +17,24 @@ namespace {
 // Hands out the named copies in order, each in a folder of its own.
 class NamedCopies : public ModuleCopySource {
  public:
-  explicit NamedCopies(std::deque<std::string> names) : names_(std::move(names)) { kept_ = copy_now(); }
+  explicit NamedCopies(std::deque<std::string> names) : names_(std::move(names)) { kept_ = next_copy(); }
   const std::string& original() const override { return original_; }
-  std::string copy_now() override {
-    std::string name = names_.front();
-    names_.pop_front();
-    return "copies/" + std::to_string(++made_) + "/" + name;
-  }
+  std::string copy_now() override { return next_copy(); }
   std::optional<std::string> poll() override {
     if (names_.empty()) return std::nullopt;
-    return copy_now();
+    return next_copy();
   }
   void keep(const std::string& copy) override { kept_ = copy; }
   const std::string& kept() const override { return kept_; }
   std::string about_original(std::string message) const override { return message; }
 
  private:
+  std::string next_copy() {
+    std::string name = names_.front();
+    names_.pop_front();
+    return "copies/" + std::to_string(++made_) + "/" + name;
+  }
+
   std::string original_ = "gauges/viewer_test.gau";
   std::deque<std::string> names_;
   std::string kept_;
