@@ -11,6 +11,7 @@ TextBoxStyle text_box_style(const StringElement& string) {
 
 void TextBoxCache::redraw(Box& box, const char* text) {
   box.drawer->draw(text, box.pixels);
+  box.pixels.resize(size_t(box.style.width) * box.style.height);  // paint reads the whole box
   box.text = text;
   ++drawn_;
 }

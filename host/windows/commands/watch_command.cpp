@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "commands.h"
-#include "base/host_error.h"
 #include "commands/variable_settings.h"
 #include "module/module_copies.h"
 #include "run/picture_watch.h"
@@ -34,11 +33,7 @@ void say(const std::string& line) {
 
 int watch_command(const CommandLine& line) {
   SystemCopyFiles files;
-  char temp[MAX_PATH + 1];
-  DWORD length = GetTempPathA(sizeof temp, temp);
-  if (length == 0 || length > MAX_PATH) throw HostError("watch: the system names no temporary folder for the module's copies");
-  ModuleCopies copies(files, line.operand(),
-                      std::string(temp, length) + "gaugehost-watch-" + std::to_string(GetCurrentProcessId()));
+  ModuleCopies copies(files, line.operand(), copy_folder("watch"));
   PictureWatch watch(system_module_port(), copies,
                      {.files = model_files(line), .model = [&line] { return model_from(line); },
                       .out = line.text("-o"), .scale = static_cast<int>(line.whole("--scale"))},

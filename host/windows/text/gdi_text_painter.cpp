@@ -1,11 +1,15 @@
 #include "gdi_text_painter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/host_error.h"
 #include "host_values.h"
 
-GdiTextPainter::GdiBox::GdiBox(const BoxStyle& style) : style_(style) {
+GdiTextPainter::GdiTextPainter()
+    : boxes_([this](const TextBoxStyle& style) { return std::make_unique<GdiBox>(style, assembled_); }) {}
+
+GdiTextPainter::GdiBox::GdiBox(const TextBoxStyle& style, size_t& assembled) : style_(style), assembled_(assembled) {
   int w = style.width, h = style.height;
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB};
@@ -40,10 +44,13 @@ GdiTextPainter::GdiBox::~GdiBox() {
   DeleteDC(dc_);
 }
 
-bool GdiTextPainter::GdiBox::draw(const char* text, std::vector<uint32_t>& pixels) {
+void GdiTextPainter::GdiBox::draw(const char* text, std::vector<uint32_t>& pixels) {
   // kTextFormatCalcRect would measure instead of draw.
   const UINT format = style_.text_format & ~kTextFormatCalcRect;
-  if (glyphs_->assemble(text, format, style_.width, style_.height, pixels)) return true;
+  if (glyphs_->assemble(text, format, style_.width, style_.height, pixels)) {
+    ++assembled_;
+    return;
+  }
   RECT box{0, 0, style_.width, style_.height};
   FillRect(dc_, &box, background_);
   DrawTextA(dc_, text, -1, &box, format);
@@ -51,34 +58,4 @@ bool GdiTextPainter::GdiBox::draw(const char* text, std::vector<uint32_t>& pixel
   // A 32-bit DIB pixel reads as 0x00RRGGBB, the canvas's own form.
   pixels.resize(size_t(style_.width) * style_.height);
   for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = bits_[i] & 0xFFFFFF;
-  return false;
-}
-
-void GdiTextPainter::redraw(Box& box, const char* text) {
-  if (box.gdi->draw(text, box.pixels))
-    ++assembled_;
-  else
-    ++drawn_;
-  box.text = text;
-}
-
-void GdiTextPainter::paint(Canvas& canvas, const StringElement& string, const char* text) {
-  int w = string.width, h = string.height;
-  if (w <= 0 || h <= 0) return;
-  BoxStyle style{w, h, string.text_colour, string.background_colour, string.font_weight, string.charset,
-                 string.text_format, {}};
-  std::memcpy(style.font_face, string.font_face, sizeof style.font_face);
-  Box& box = boxes_[&string];
-  if (!box.gdi || !(box.style == style)) {
-    box.gdi.reset();
-    box.gdi = std::make_unique<GdiBox>(style);
-    box.style = style;
-    redraw(box, text);
-  } else if (box.text != text) {
-    redraw(box, text);
-  }
-  const std::vector<uint32_t>& pixels = box.pixels;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      canvas.put(int64_t{string.header.position.x} + x, int64_t{string.header.position.y} + y, pixels[size_t(y) * w + x]);
 }

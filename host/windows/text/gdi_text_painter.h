@@ -13,48 +13,37 @@
 #pragma once
 #include <windows.h>
 
-#include <cstring>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "drawing/text_box_cache.h"
 #include "gdi_glyph_set.h"
 #include "module/element_host.h"
 
 class GdiTextPainter : public TextPainter {
  public:
-  void paint(Canvas& canvas, const StringElement& string, const char* text) override;
+  GdiTextPainter();
+  void paint(Canvas& canvas, const StringElement& string, const char* text) override { boxes_.paint(canvas, string, text); }
   // How many changed texts were put together from glyphs, and how many
   // were drawn by DrawText.
   size_t assembled_texts() const { return assembled_; }
-  size_t drawn_texts() const { return drawn_; }
+  size_t drawn_texts() const { return boxes_.drawn_texts() - assembled_; }
 
  private:
-  // What GDI reads from the record, field by field, but the text.
-  struct BoxStyle {
-    int32_t width, height;
-    uint32_t text_colour, background_colour, font_weight, charset, text_format;
-    char font_face[sizeof(StringElement::font_face)];
-    bool operator==(const BoxStyle& o) const {
-      return width == o.width && height == o.height && text_colour == o.text_colour &&
-             background_colour == o.background_colour && font_weight == o.font_weight && charset == o.charset &&
-             text_format == o.text_format && !std::memcmp(font_face, o.font_face, sizeof font_face);
-    }
-  };
   // A box's GDI objects, released together.
-  class GdiBox {
+  class GdiBox : public TextBoxDrawer {
    public:
-    explicit GdiBox(const BoxStyle& style);
-    ~GdiBox();
+    GdiBox(const TextBoxStyle& style, size_t& assembled);
+    ~GdiBox() override;
     GdiBox(const GdiBox&) = delete;
     GdiBox& operator=(const GdiBox&) = delete;
-    // The box with the text as 0x00RRGGBB rows: from the glyphs, or drawn
-    // into the DIB and copied out. True when it came from the glyphs.
-    bool draw(const char* text, std::vector<uint32_t>& pixels);
+    // From the glyphs (counted in `assembled`), or drawn into the DIB and
+    // copied out.
+    void draw(const char* text, std::vector<uint32_t>& pixels) override;
 
    private:
-    BoxStyle style_;
+    TextBoxStyle style_;
+    size_t& assembled_;
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HFONT font_ = nullptr;
@@ -63,13 +52,6 @@ class GdiTextPainter : public TextPainter {
     const uint32_t* bits_ = nullptr;
     std::unique_ptr<GdiGlyphSet> glyphs_;  // uses dc_: released first
   };
-  struct Box {
-    BoxStyle style;
-    std::unique_ptr<GdiBox> gdi;
-    std::string text;
-    std::vector<uint32_t> pixels;  // width x height, 0x00RRGGBB, rows top-down
-  };
-  void redraw(Box& box, const char* text);
-  std::map<const StringElement*, Box> boxes_;
-  size_t assembled_ = 0, drawn_ = 0;
+  size_t assembled_ = 0;
+  TextBoxCache boxes_;
 };

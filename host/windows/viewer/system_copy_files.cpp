@@ -49,9 +49,9 @@ void SystemCopyFiles::remove_file(const std::string& path) { DeleteFileA(path.c_
 
 void SystemCopyFiles::remove_folder(const std::string& path) { RemoveDirectoryA(path.c_str()); }
 
-std::string viewer_copy_folder() {
+std::string copy_folder(const std::string& command) {
   char buffer[MAX_PATH + 1];
   DWORD n = GetTempPathA(sizeof buffer, buffer);
-  if (n == 0 || n > MAX_PATH) throw HostError("view: the system names no temporary folder for the module's copies");
-  return std::string(buffer, n) + "gaugehost-view-" + std::to_string(GetCurrentProcessId());
+  if (n == 0 || n > MAX_PATH) throw HostError(command + ": the system names no temporary folder for the module's copies");
+  return std::string(buffer, n) + "gaugehost-" + command + "-" + std::to_string(GetCurrentProcessId());
 }

@@ -1,5 +1,6 @@
-// The system's file system for the viewer's copies of its module
-// (module/module_copies.h), in a folder of the system's temporary folder.
+// The system's file system for the copies of a module that the viewer and
+// watch load (module/module_copies.h), in a folder of the system's
+// temporary folder.
 #pragma once
 #include "module/module_copies.h"
 
@@ -16,6 +17,6 @@ class SystemCopyFiles : public CopyFiles {
   void remove_folder(const std::string& path) override;
 };
 
-// %TEMP%\gaugehost-view-PID: this process's folder for the copies. Throws
-// HostError when the system names no temporary folder.
-std::string viewer_copy_folder();
+// %TEMP%\gaugehost-COMMAND-PID: this process's folder for the copies.
+// Throws HostError when the system names no temporary folder.
+std::string copy_folder(const std::string& command);

@@ -6,11 +6,17 @@
 #include <cstdio>
 
 #include "cursor_mapping.h"
-#include "drawing/png_file.h"
+#include "view/face_point.h"
+#include "view/view_keys.h"
 #include "view/view_layout.h"
 #include "view/viewer_text.h"
 
 namespace {
+
+// The key table is written in the system's key codes.
+static_assert(view_key::kEnter == VK_RETURN && view_key::kPause == VK_PAUSE && view_key::kEscape == VK_ESCAPE &&
+              view_key::kSpace == VK_SPACE && view_key::kPageUp == VK_PRIOR && view_key::kPageDown == VK_NEXT &&
+              view_key::kUp == VK_UP && view_key::kDown == VK_DOWN && view_key::kF2 == VK_F2 && view_key::kF5 == VK_F5);
 
 constexpr UINT_PTR kFrameTimer = 1;
 constexpr UINT_PTR kWatchTimer = 2;
@@ -35,11 +41,8 @@ void set_text(HWND control, const std::string& text) {
 }  // namespace
 
 ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue catalogue)
-    : path_(module_path), scale_(scale), model_(std::move(catalogue)) {
-  copies_ = std::make_unique<ModuleCopies>(files_, path_, viewer_copy_folder());
-  reloading_ = std::make_unique<ReloadingSession>(system_module_port(), *copies_, model_);
-  session_ = reloading_->session();
-
+    : copies_(files_, module_path, copy_folder("view")),
+      viewer_(system_module_port(), copies_, std::move(catalogue), scale) {
   INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -50,7 +53,7 @@ ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue cata
   RegisterClassA(&window_class);
   RegisterClassA(&face_class);
 
-  std::string title = "gaugehost view - " + session_->graph().gauges[0].name;
+  std::string title = "gaugehost view - " + viewer_.session()->graph().gauges[0].name;
   window_ = CreateWindowExA(0, kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX),
                             CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr);
   face_ = CreateWindowExA(0, kFaceClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, window_, nullptr, instance, nullptr);
@@ -65,14 +68,14 @@ ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue cata
   SetWindowLongPtrA(face_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
   frame();
-  create_controls();
+  std::vector<PanelVariable> offered = create_controls();
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
   POINT origin{0, 0};
   ClientToScreen(face_, &origin);
-  std::printf("gaugehost view: face %d x %d at screen (%ld, %ld), scale %d\n", face_width_, face_height_, origin.x,
-              origin.y, scale_);
-  for (const PanelVariable& v : panel_variables())
+  std::printf("gaugehost view: face %d x %d at screen (%ld, %ld), scale %d\n", viewer_.face_width(),
+              viewer_.face_height(), origin.x, origin.y, viewer_.scale());
+  for (const PanelVariable& v : offered)
     std::printf("gaugehost view: %s\n", variable_offer_line(v).c_str());
   std::fflush(stdout);
   SetTimer(window_, kFrameTimer, kFrameMilliseconds, nullptr);
@@ -83,32 +86,22 @@ ViewWindow::~ViewWindow() {
   if (window_ && IsWindow(window_)) DestroyWindow(window_);
 }
 
-std::vector<PanelVariable> ViewWindow::panel_variables() const {
-  const ElementHost& host = session_->host();
-  const std::optional<MouseTree>& mouse = host.mouse_tree();
-  auto also_used =
-      variables_looked_up_or_acted_on(host.looked_up_variables(), mouse ? &*mouse : nullptr, model_.catalogue());
-  return ::panel_variables(host.gauge(), also_used, model_.catalogue());
-}
-
 // Places face, log, panel and status line for the face's size and the
 // variables of the module now loaded, and sizes the window around them.
-void ViewWindow::create_controls() {
+std::vector<PanelVariable> ViewWindow::create_controls() {
   panel_.reset();
-  const ElementHost& host = session_->host();
-  face_width_ = host.canvas() ? host.canvas()->width : 1;
-  face_height_ = host.canvas() ? host.canvas()->height : 1;
-  auto variables = panel_variables();
-  ViewLayout at = view_layout(face_width_, face_height_, scale_, variables.size());
+  std::vector<PanelVariable> variables = viewer_.lay_out();
+  ViewLayout at = view_layout(viewer_.face_width(), viewer_.face_height(), viewer_.scale(), variables.size());
   move(face_, at.face);
   move(log_, at.log);
   move(status_, at.status);
-  panel_ = std::make_unique<VariablePanel>(window_, at.panel.x, at.panel.y, at.panel.width, std::move(variables), model_);
+  panel_ = std::make_unique<VariablePanel>(window_, at.panel.x, at.panel.y, at.panel.width, variables, viewer_.model());
 
   RECT frame{0, 0, at.client_width, at.client_height};
   AdjustWindowRectEx(&frame, GetWindowLongA(window_, GWL_STYLE), FALSE, GetWindowLongA(window_, GWL_EXSTYLE));
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
   show_status();
+  return variables;
 }
 
 void ViewWindow::run() {
@@ -125,37 +118,24 @@ void ViewWindow::run() {
 bool ViewWindow::on_key(const MSG& message) {
   if (!panel_) return false;
   HWND focus = GetFocus();
-  bool typing = panel_->owns_edit(focus);
+  std::optional<ViewAction> action = key_action(uint32_t(message.wParam), panel_->owns_edit(focus));
+  if (!action) return false;
   try {
-    switch (message.wParam) {
-      case VK_UP: panel_->step(+1); return true;
-      case VK_DOWN: panel_->step(-1); return true;
-      case VK_PRIOR: panel_->select_next(-1); return true;
-      case VK_NEXT: panel_->select_next(+1); return true;
-      case VK_PAUSE: paused_ = !paused_; show_status(); return true;
-      case VK_F2: save_picture(); return true;
-      case VK_F5: after_reload(reloading_->reload()); return true;
-      case VK_RETURN:
-        if (!typing) return false;
-        notice_ = panel_->apply_edit(focus);
-        show_status();
-        return true;
-      case VK_ESCAPE:
-        if (!typing) return false;
-        SetFocus(window_);
-        return true;
-    }
-    if (typing) return false;
-    switch (message.wParam) {
-      case VK_SPACE: case 'P': paused_ = !paused_; show_status(); return true;
-      case 'S': save_picture(); return true;
-      case 'R': after_reload(reloading_->reload()); return true;
+    switch (*action) {
+      case ViewAction::step_up: panel_->step(+1); break;
+      case ViewAction::step_down: panel_->step(-1); break;
+      case ViewAction::select_previous: panel_->select_next(-1); break;
+      case ViewAction::select_next: panel_->select_next(+1); break;
+      case ViewAction::pause: viewer_.toggle_pause(); show_status(); break;
+      case ViewAction::save_frame: save_picture(); break;
+      case ViewAction::reload: after_reload(viewer_.reload()); break;
+      case ViewAction::apply_box: viewer_.set_notice(panel_->apply_edit(focus)); show_status(); break;
+      case ViewAction::leave_box: SetFocus(window_); break;
     }
   } catch (const std::exception& e) {
     fail(e.what());
-    return true;
   }
-  return false;
+  return true;
 }
 
 LRESULT CALLBACK ViewWindow::window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -174,7 +154,7 @@ LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
       case WM_TIMER:
         if (w == kFrameTimer) frame();
         if (w == kWatchTimer)
-          if (std::optional<ReloadNote> reloaded = reloading_->watch()) after_reload(*reloaded);
+          if (std::optional<ReloadNote> reloaded = viewer_.watch()) after_reload(*reloaded);
         return 0;
       case WM_HSCROLL:
         if (panel_ && panel_->on_scroll(reinterpret_cast<HWND>(l))) return 0;
@@ -189,8 +169,7 @@ LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
         KillTimer(window_, kFrameTimer);
         KillTimer(window_, kWatchTimer);
         panel_.reset();
-        session_ = nullptr;
-        reloading_.reset();  // gauge_kill, module_deinit, unload
+        viewer_.close();
         PostQuitMessage(0);
         return 0;
     }
@@ -220,7 +199,7 @@ LRESULT ViewWindow::on_face_message(UINT message, WPARAM w, LPARAM l) {
         return 0;
       }
       case WM_MOUSELEAVE:
-        pointer_text_ = kPointerOutsideFace;
+        viewer_.pointer_left();
         show_status();
         return 0;
       case WM_SETCURSOR:
@@ -236,11 +215,7 @@ LRESULT ViewWindow::on_face_message(UINT message, WPARAM w, LPARAM l) {
 }
 
 void ViewWindow::frame() {
-  if (session_ && !paused_) {
-    session_->tick();
-    drawn_ = true;
-    if (face_) InvalidateRect(face_, nullptr, FALSE);
-  }
+  if (viewer_.frame() && face_) InvalidateRect(face_, nullptr, FALSE);
   if (panel_) panel_->show_values();
   show_new_events();
 }
@@ -248,13 +223,13 @@ void ViewWindow::frame() {
 void ViewWindow::paint_face() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(face_, &paint);
-  const Canvas* canvas = session_ && drawn_ ? session_->host().canvas() : nullptr;
-  if (canvas && canvas->width == face_width_ && canvas->height == face_height_) {
+  if (const Canvas* canvas = viewer_.face()) {
     BITMAPINFO info{};
     info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER), .biWidth = canvas->width, .biHeight = -canvas->height,
                       .biPlanes = 1, .biBitCount = 32, .biCompression = BI_RGB};
     SetStretchBltMode(dc, COLORONCOLOR);  // whole blocks, no smoothing
-    StretchDIBits(dc, 0, 0, canvas->width * scale_, canvas->height * scale_, 0, 0, canvas->width, canvas->height,
+    const int scale = viewer_.scale();
+    StretchDIBits(dc, 0, 0, canvas->width * scale, canvas->height * scale, 0, 0, canvas->width, canvas->height,
                   canvas->pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
   } else {
     FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
@@ -262,12 +237,8 @@ void ViewWindow::paint_face() {
   EndPaint(face_, &paint);
 }
 
-// A click goes through the module's mouse list exactly as a scenario's does.
 void ViewWindow::click(LPARAM at) {
-  if (!session_) return;
-  int x = GET_X_LPARAM(at) / scale_, y = GET_Y_LPARAM(at) / scale_;
-  if (x < 0 || y < 0 || x >= face_width_ || y >= face_height_) return;
-  session_->host().click(x, y);
+  viewer_.click(GET_X_LPARAM(at), GET_Y_LPARAM(at));
   show_new_events();
 }
 
@@ -275,46 +246,22 @@ void ViewWindow::show_pointer() {
   POINT at;
   GetCursorPos(&at);
   ScreenToClient(face_, &at);
-  int x = at.x / scale_, y = at.y / scale_;
-  if (!session_ || at.x < 0 || at.y < 0 || x >= face_width_ || y >= face_height_) {
-    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
-    pointer_text_ = kPointerOutsideFace;
-  } else {
-    PointerInfo info = session_->host().pointer_at(x, y);
-    SetCursor(LoadCursorA(nullptr, system_cursor(cursor_shape(info.cursor))));
-    pointer_text_ = face_point_text(x, y, info.cursor, info.help_id);
-  }
+  std::optional<int32_t> cursor = viewer_.point_at(at.x, at.y);
+  SetCursor(LoadCursorA(nullptr, cursor ? system_cursor(cursor_shape(*cursor)) : IDC_ARROW));
   show_status();
 }
 
 void ViewWindow::show_new_events() {
-  const auto& events = model_.events();
-  if (events_shown_ == events.size()) return;
-  for (; events_shown_ < events.size(); ++events_shown_) {
-    std::string line = event_line(events_shown_ + 1, events[events_shown_]);
-    SendMessageA(log_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-  }
-  SendMessageA(log_, LB_SETTOPINDEX, SendMessageA(log_, LB_GETCOUNT, 0, 0) - 1, 0);
+  std::vector<std::string> lines = viewer_.new_event_lines();
+  for (const std::string& line : lines) SendMessageA(log_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+  if (!lines.empty()) SendMessageA(log_, LB_SETTOPINDEX, SendMessageA(log_, LB_GETCOUNT, 0, 0) - 1, 0);
 }
 
-void ViewWindow::show_status() {
-  set_text(status_, status_line(pointer_text_, paused_, panel_ ? panel_->selected() : nullptr, notice_));
-}
+void ViewWindow::show_status() { set_text(status_, viewer_.status(panel_ ? panel_->selected() : nullptr)); }
 
 void ViewWindow::save_picture() {
-  if (!session_ || !drawn_ || !session_->host().canvas()) {
-    notice_ = "no frame to save";
-  } else {
-    std::string name = next_picture_name(module_stem(path_), saved_count_, [](const std::string& name) {
-      return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
-    });
-    try {
-      write_png(*session_->host().canvas(), name, scale_);
-      notice_ = "saved " + name;
-    } catch (const HostError& e) {
-      notice_ = e.what();
-    }
-  }
+  viewer_.save_frame(
+      [](const std::string& name) { return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES; });
   show_status();
 }
 
@@ -324,9 +271,7 @@ void ViewWindow::after_reload(const ReloadNote& reloaded) {
   note(reloaded.text);
   if (reloaded.replaced) {
     panel_.reset();
-    session_ = reloading_->session();
-    drawn_ = false;
-    if (session_) {
+    if (viewer_.session()) {
       frame();
       create_controls();
     }
@@ -343,7 +288,6 @@ void ViewWindow::note(const std::string& text) {
   std::string line = timed_line(now.wHour, now.wMinute, now.wSecond, text);
   SendMessageA(log_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
   SendMessageA(log_, LB_SETTOPINDEX, SendMessageA(log_, LB_GETCOUNT, 0, 0) - 1, 0);
-  notice_ = text;
   std::printf("gaugehost view: %s\n", text.c_str());
   std::fflush(stdout);
 }

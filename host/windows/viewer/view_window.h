@@ -1,15 +1,7 @@
 // The viewer's window: the gauge's face at a whole-number scale, redrawn
 // by a timer (update, generate, draw every kFrameMilliseconds), a status
 // line with the pointer's face point, cursor number and help id, the event
-// log, and the variable panel beside the face.
-//
-//   Up / Down            step the selected variable
-//   Page Up / Page Down  select the previous / next variable
-//   Space or P, Pause    pause and resume the frames
-//   S or F2              save the current frame as PNG in the working folder
-//   R or F5              reload the module from disk now (the model is kept)
-//   Enter                apply the number typed into a variable's box
-//   Escape               leave the box; the letter keys act again
+// log, and the variable panel beside the face; its keys are view_keys.h's.
 //
 // The module file is watched: once a build has rewritten it, the new module
 // replaces the old one with the model kept (ReloadingSession on
@@ -23,10 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "module/reloading_session.h"
 #include "system_copy_files.h"
 #include "variable_panel.h"
-#include "view/viewer_text.h"
+#include "view/viewer.h"
 
 class ViewWindow {
  public:
@@ -47,9 +38,8 @@ class ViewWindow {
   LRESULT on_face_message(UINT message, WPARAM w, LPARAM l);
   bool on_key(const MSG& message);
 
-  // The variables the panel offers (panel_variables.h) for the module now loaded.
-  std::vector<PanelVariable> panel_variables() const;
-  void create_controls();
+  // The controls for the module now loaded; returns the variables offered.
+  std::vector<PanelVariable> create_controls();
   void frame();
   void paint_face();
   void click(LPARAM at);
@@ -61,21 +51,10 @@ class ViewWindow {
   void note(const std::string& text);
   void fail(const std::string& message);
 
-  std::string path_;
-  int scale_;
-  SimulatorModel model_;
   SystemCopyFiles files_;
-  std::unique_ptr<ModuleCopies> copies_;  // outlives the module loaded from it
-  std::unique_ptr<ReloadingSession> reloading_;
-  GaugeSession* session_ = nullptr;  // reloading_'s, null when no module loads
-  int face_width_ = 0, face_height_ = 0;
+  ModuleCopies copies_;  // outlives the module loaded from it
+  Viewer viewer_;
   HWND window_ = nullptr, face_ = nullptr, status_ = nullptr, log_ = nullptr;
   std::unique_ptr<VariablePanel> panel_;
-  bool paused_ = false;
-  bool drawn_ = false;
-  size_t events_shown_ = 0;
-  std::string pointer_text_ = kPointerOutsideFace;
-  std::string notice_;
   std::string failure_;
-  int saved_count_ = 0;
 };
