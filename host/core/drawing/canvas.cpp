@@ -89,21 +89,37 @@ void draw_picture(Canvas& canvas, const Picture& picture, int32_t x, int32_t y) 
 
 namespace {
 
-int64_t ceil_div(int64_t a, int64_t b) { return a / b + (a % b != 0 && (a % b > 0) == (b > 0)); }
-int64_t floor_div(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a % b > 0) != (b > 0)); }
+template <class Int>
+Int ceil_div(Int a, Int b) { return a / b + (a % b != 0 && (a % b > 0) == (b > 0)); }
+template <class Int>
+Int floor_div(Int a, Int b) { return a / b - (a % b != 0 && (a % b > 0) != (b > 0)); }
 
 // The steps k in [0, n) at which p + k * d lies in [0, limit).
-std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, int64_t n) {
-  int64_t lo = 0, hi = n;
+template <class Int>
+std::pair<Int, Int> steps_inside_as(Int p, Int d, Int limit, Int n) {
+  Int lo = 0, hi = n;
   if (d == 0) return p >= 0 && p < limit ? std::pair{lo, hi} : std::pair{lo, lo};
   if (d > 0) {
-    if (p < 0) lo = ceil_div(-p, d);
-    hi = std::min(hi, ceil_div(limit - p, d));
+    if (p < 0) lo = ceil_div<Int>(-p, d);
+    hi = std::min(hi, ceil_div<Int>(limit - p, d));
   } else {
-    if (p >= limit) lo = floor_div(p - limit, -d) + 1;
-    hi = std::min(hi, p >= 0 ? floor_div(p, -d) + 1 : 0);
+    if (p >= limit) lo = floor_div<Int>(p - limit, -d) + 1;
+    hi = std::min<Int>(hi, p >= 0 ? floor_div<Int>(p, -d) + 1 : 0);
   }
-  return {std::max<int64_t>(lo, 0), hi};
+  return {std::max<Int>(lo, 0), hi};
+}
+
+// In 32-bit arithmetic wherever every term and their sums fit, as they do
+// for any picture and face gaugehost reads: on a 32-bit processor a 64-bit
+// division is a library call, and each row of a turn takes up to four.
+std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, int64_t n) {
+  constexpr int64_t kRoom = int64_t{1} << 30;
+  auto fits = [](int64_t v) { return v > -kRoom && v < kRoom; };
+  if (fits(p) && fits(d) && fits(limit) && fits(n)) {
+    auto [lo, hi] = steps_inside_as<int32_t>(int32_t(p), int32_t(d), int32_t(limit), int32_t(n));
+    return {lo, hi};
+  }
+  return steps_inside_as<int64_t>(p, d, limit, n);
 }
 
 // Where the picture turned `degrees` about its pixel (pivot_x, pivot_y), set

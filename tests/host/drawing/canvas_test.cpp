@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "base/host_error.h"
@@ -119,5 +120,41 @@ TEST(Picture, TurnDrawnStraightMatchesTheKeptTurnedPicture) {
     draw_picture(kept, turned.picture, turned.x, turned.y);
     EXPECT_EQ(straight.pixels, kept.pixels) << c.degrees << " degrees about (" << c.pivot_x << ", " << c.pivot_y
                                             << ") on (" << c.face_x << ", " << c.face_y << ")";
+  }
+}
+
+// Each face pixel takes the picture pixel under its centre, found without
+// the turn's own arithmetic: the centre turned back into the picture in
+// double precision. The turn steps in 1/65536 of a pixel, so a centre that
+// lies within 1/16 pixel of a picture pixel's edge may take either side;
+// everywhere else the two must agree, and no face pixel outside the turned
+// picture may be drawn. Pivots on and far off the face, every eighth of a
+// turn and the angles between.
+TEST(Picture, TurnTakesThePicturePixelUnderEachFaceCentre) {
+  Picture card{31, 23, {}};
+  for (int32_t i = 0; i < card.width * card.height; ++i) card.pixels.push_back(0x010000u + uint32_t(i));
+  struct Case {
+    int32_t pivot_x, pivot_y, face_x, face_y;
+  } cases[] = {{15, 11, 30, 30}, {0, 0, 30, 30}, {30, 22, 5, 50}, {15, 11, -10, 30}, {15, 11, 70, -5}};
+  for (const Case& c : cases) {
+    for (double degrees = -45; degrees <= 360; degrees += 7.5) {
+      Canvas canvas(64, 60);
+      draw_turned_picture(canvas, card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, degrees);
+      const double r = degrees * 3.14159265358979323846 / 180, cs = std::cos(r), sn = std::sin(r);
+      int mismatches = 0;
+      for (int32_t y = 0; y < canvas.height; ++y)
+        for (int32_t x = 0; x < canvas.width; ++x) {
+          double dx = x - c.face_x, dy = y - c.face_y;
+          double u = cs * dx + sn * dy + c.pivot_x + 0.5, v = -sn * dx + cs * dy + c.pivot_y + 0.5;
+          auto near_edge = [](double t) { return std::abs(t - std::round(t)) < 1.0 / 16; };
+          if (near_edge(u) || near_edge(v)) continue;
+          bool inside = u >= 0 && v >= 0 && u < card.width && v < card.height;
+          uint32_t expected = inside ? card.at(int32_t(u), int32_t(v)) : kUndrawn;
+          if (canvas.at(x, y) != expected && ++mismatches <= 3)
+            ADD_FAILURE() << degrees << " degrees about (" << c.pivot_x << ", " << c.pivot_y << ") on (" << c.face_x
+                          << ", " << c.face_y << "): face pixel (" << x << ", " << y << ") expected " << std::hex
+                          << expected << ", got " << canvas.at(x, y) << std::dec;
+        }
+    }
   }
 }
