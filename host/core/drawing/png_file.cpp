@@ -8,7 +8,12 @@
 
 void write_png(const Picture& picture, const std::string& path, int scale) {
   if (scale < 1 || scale > 16) throw HostError("scale " + std::to_string(scale) + " is outside 1 to 16");
-  int w = picture.width * scale, h = picture.height * scale;
+  const int64_t wide = int64_t{picture.width} * scale, high = int64_t{picture.height} * scale;
+  if (wide * high > kLargestPngPixels)
+    throw HostError(path + ": a picture of " + std::to_string(wide) + " x " + std::to_string(high) + " pixels (" +
+                    std::to_string(picture.width) + " x " + std::to_string(picture.height) + " at scale " +
+                    std::to_string(scale) + ") is more than gaugehost writes, 8192 x 8192 pixels in all");
+  const int w = int(wide), h = int(high);
   std::vector<uint8_t> rgb(size_t(w) * h * 3);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {

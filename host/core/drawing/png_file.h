@@ -1,11 +1,16 @@
 // Writes a canvas as an RGB PNG, each face pixel as a `scale` x `scale`
-// block; throws HostError when the file cannot be written.
+// block; throws HostError when the file cannot be written, or when the
+// scaled picture would hold more than kLargestPngPixels (its pixels are
+// put together in memory first, and a panel of 8192 x 8192 at scale 16
+// would need 48 GiB).
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "drawing/canvas.h"
+
+inline constexpr int64_t kLargestPngPixels = int64_t{8192} * 8192;
 
 void write_png(const Picture& picture, const std::string& path, int scale);
 
