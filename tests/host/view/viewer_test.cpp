@@ -11,35 +11,9 @@
 
 #include "linked_module_port.h"
 #include "model/built_in_catalogue.h"
+#include "scripted_copies.h"
 
 namespace {
-
-// Hands out the named copies in order, each in a folder of its own.
-class NamedCopies : public ModuleCopySource {
- public:
-  explicit NamedCopies(std::deque<std::string> names) : names_(std::move(names)) { kept_ = next_copy(); }
-  const std::string& original() const override { return original_; }
-  std::string copy_now() override { return next_copy(); }
-  std::optional<std::string> poll() override {
-    if (names_.empty()) return std::nullopt;
-    return next_copy();
-  }
-  void keep(const std::string& copy) override { kept_ = copy; }
-  const std::string& kept() const override { return kept_; }
-  std::string about_original(std::string message) const override { return message; }
-
- private:
-  std::string next_copy() {
-    std::string name = names_.front();
-    names_.pop_front();
-    return "copies/" + std::to_string(++made_) + "/" + name;
-  }
-
-  std::string original_ = "gauges/viewer_test.gau";
-  std::deque<std::string> names_;
-  std::string kept_;
-  int made_ = 0;
-};
 
 constexpr int kScale = 2;
 
@@ -47,12 +21,13 @@ class ViewerTest : public ::testing::Test {
  protected:
   explicit ViewerTest(std::deque<std::string> copies = {"host_test_gauge.gau", "broken_records.gau",
                                                         "host_test_gauge.gau"})
-      : copies_(std::move(copies)), viewer(port_, copies_, built_in_catalogue(), kScale) {}
+      : viewer(port_, "gauges/viewer_test.gau",
+               [&](const std::string& module) { return std::make_unique<ScriptedCopies>(module, std::move(copies)); },
+               built_in_catalogue(), kScale) {}
 
   std::string status() const { return viewer.status(nullptr); }
 
   LinkedModulePort port_;
-  NamedCopies copies_;
   Viewer viewer;
 };
 
@@ -61,11 +36,12 @@ TEST_F(ViewerTest, TheFaceShowsOnceDrawnAtTheSizeLaidOutAndStopsWhilePaused) {
   EXPECT_TRUE(viewer.frame());
   EXPECT_EQ(viewer.face(), nullptr) << "drawn, but not laid out";
   EXPECT_FALSE(viewer.lay_out().empty()) << "the test gauge's records name variables";
-  const Canvas* canvas = viewer.session()->host().canvas();
+  EXPECT_EQ(viewer.title(), "HOST_TEST");
+  const Canvas* canvas = viewer.face();
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(viewer.face_width(), canvas->width);
   EXPECT_EQ(viewer.face_height(), canvas->height);
-  EXPECT_EQ(viewer.face(), canvas);
+  EXPECT_GT(canvas->width, 1) << "the size of the test gauge's face, not of none";
 
   viewer.toggle_pause();
   EXPECT_FALSE(viewer.frame()) << "paused";
@@ -74,7 +50,7 @@ TEST_F(ViewerTest, TheFaceShowsOnceDrawnAtTheSizeLaidOutAndStopsWhilePaused) {
   EXPECT_TRUE(viewer.frame());
 
   viewer.close();
-  EXPECT_EQ(viewer.session(), nullptr);
+  EXPECT_FALSE(viewer.loaded());
   EXPECT_FALSE(viewer.frame()) << "closed";
   EXPECT_EQ(viewer.face(), nullptr) << "closed";
 }
@@ -110,18 +86,19 @@ TEST_F(ViewerTest, ThePointerAndClicksFindTheFacePointAtTheScale) {
 TEST_F(ViewerTest, AReloadNotesWhatItDidAndShowsNoFaceUntilTheNextFrame) {
   viewer.frame();
   viewer.lay_out();
-  std::optional<ReloadNote> refused = viewer.watch();  // broken_records.gau
-  ASSERT_TRUE(refused);
-  EXPECT_TRUE(refused->replaced) << "by the last good module";
-  EXPECT_NE(status().find(refused->text), std::string::npos) << status();
+  std::vector<ReloadNote> refused = viewer.watch();  // broken_records.gau
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_TRUE(refused[0].replaced) << "by the last good module";
+  EXPECT_NE(status().find(refused[0].text), std::string::npos) << status();
   EXPECT_EQ(viewer.face(), nullptr);
   viewer.frame();
   EXPECT_NE(viewer.face(), nullptr);
 
-  ReloadNote reloaded = viewer.reload();
-  EXPECT_EQ(reloaded.text, "reloaded gauges/viewer_test.gau");
-  EXPECT_NE(status().find(reloaded.text), std::string::npos) << status();
-  EXPECT_EQ(viewer.watch(), std::nullopt) << "no more changes";
+  std::vector<ReloadNote> reloaded = viewer.reload();
+  ASSERT_EQ(reloaded.size(), 1u);
+  EXPECT_EQ(reloaded[0].text, "reloaded gauges/viewer_test.gau");
+  EXPECT_NE(status().find(reloaded[0].text), std::string::npos) << status();
+  EXPECT_TRUE(viewer.watch().empty()) << "no more changes";
 }
 
 TEST_F(ViewerTest, SavedFramesTakeTheNextFreeNameOrSayWhyNot) {
