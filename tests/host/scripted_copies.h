@@ -17,11 +17,26 @@ class ScriptedCopies : public ModuleCopySource {
  public:
   ScriptedCopies(std::string original, std::deque<std::string> names)
       : original_(std::move(original)), names_(std::move(names)) {
-    kept_ = copy_now();
+    kept_ = next_copy();
   }
 
   const std::string& original() const override { return original_; }
-  std::string copy_now() override {
+  std::string copy_now() override { return next_copy(); }
+  std::optional<std::string> poll() override {
+    if (names_.empty()) return std::nullopt;
+    return next_copy();
+  }
+  void keep(const std::string& copy) override { kept_ = copy; }
+  const std::string& kept() const override { return kept_; }
+  std::string about_original(std::string message) const override {
+    for (const std::string& copy : made_)
+      for (size_t at = message.find(copy); at != std::string::npos; at = message.find(copy, at + original_.size()))
+        message.replace(at, copy.size(), original_);
+    return message;
+  }
+
+ private:
+  std::string next_copy() {
     if (names_.empty()) throw std::logic_error(original_ + ": the test names no more copies");
     std::string name = names_.front();
     names_.pop_front();
@@ -30,19 +45,7 @@ class ScriptedCopies : public ModuleCopySource {
     return made_.emplace_back("copies/" + original_.substr(slash + 1) + "/" + std::to_string(made_.size() + 1) + "/" +
                               name);
   }
-  std::optional<std::string> poll() override {
-    if (names_.empty()) return std::nullopt;
-    return copy_now();
-  }
-  void keep(const std::string& copy) override { kept_ = copy; }
-  const std::string& kept() const override { return kept_; }
-  std::string about_original(std::string message) const override {
-    for (const std::string& copy : made_)
-      for (size_t at; (at = message.find(copy)) != std::string::npos;) message.replace(at, copy.size(), original_);
-    return message;
-  }
 
- private:
   std::string original_;
   std::deque<std::string> names_;
   std::vector<std::string> made_;

@@ -30,9 +30,9 @@ struct Shown {
   std::vector<LoggedEvent> events_before;
 
   // `copies`: per module file of the panel, the names its copies take.
-  explicit Shown(std::map<std::string, std::deque<std::string>> copies)
+  explicit Shown(const std::map<std::string, std::deque<std::string>>& copies)
       : reloading(port, parse_panel(kPanel, "p.panel", "gauges"), model,
-                  [copies](const std::string& module) mutable {
+                  [copies = copies](const std::string& module) mutable {
                     return std::make_unique<ScriptedCopies>(module, std::move(copies.at(module)));
                   }) {
     reloading.panel().tick();
