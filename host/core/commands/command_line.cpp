@@ -141,7 +141,11 @@ constexpr CommandSpec commands[] = {
      "a second. Clicks go through the module's mouse list; the panel beside the\n"
      "face sets the variables.\n"
      "Keys: Up/Down step the selected variable, Page Up/Page Down select one,\n"
-     "Space or P pause, S save the frame as PNG, R reload the module from disk.\n",
+     "Space or P pause, S save the frame as PNG, R reload the module from disk.\n"
+     "A MODULE whose name ends in \".panel\" is a panel file: the panel's picture\n"
+     "of every gauge on it, each click going to the gauge under it, a control for\n"
+     "each variable any of them uses, and each module reloaded on its own when\n"
+     "its file is rebuilt.\n",
      view_options},
     {CommandId::catalogue, "catalogue", {}, "print the simulator variables and events gaugehost models",
      "Prints the catalogue of simulator variables and events, the built-in set\n"

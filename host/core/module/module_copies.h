@@ -6,7 +6,9 @@
 // process, and a process killed before it could remove its copies leaves
 // them behind for a later one of the same number (Wine numbers processes
 // afresh whenever its server starts again): a copy never takes a folder
-// that exists, and leftovers are left as they are.
+// that exists, and leftovers are left as they are. So the copies of several
+// module files may share one <folder>, as a panel's do in the viewer; the
+// last of them to go removes it.
 //
 // The original is polled (ModuleFileWatch): a change is copied once the
 // build has stopped writing it and it holds a whole PE file.

@@ -2,20 +2,13 @@
 
 #include "base/host_error.h"
 
-ReloadingSession::ReloadingSession(ModulePort& port, ModuleCopySource& copies, SimulatorModel& model)
-    : port_(port), copies_(copies), model_(model) {
-  try {
-    session_ = std::make_unique<GaugeSession>(port_, copies_.kept(), model_);
-  } catch (const HostError& e) {
-    throw HostError(copies_.about_original(e.what()));
-  }
-}
+CopyReloads::CopyReloads(ModuleCopySource& copies, Load load) : copies_(copies), load_(std::move(load)) {}
 
-ReloadNote ReloadingSession::refused(const std::string& why) {
+ReloadNote CopyReloads::refused(const std::string& why) {
   return {"reload refused: " + why + "; the module shown stays", false};
 }
 
-ReloadNote ReloadingSession::reload() {
+ReloadNote CopyReloads::reload() {
   try {
     return reload_from(copies_.copy_now());
   } catch (const HostError& e) {
@@ -23,7 +16,7 @@ ReloadNote ReloadingSession::reload() {
   }
 }
 
-std::optional<ReloadNote> ReloadingSession::watch() {
+std::optional<ReloadNote> CopyReloads::watch() {
   std::optional<std::string> copy;
   try {
     copy = copies_.poll();
@@ -34,22 +27,33 @@ std::optional<ReloadNote> ReloadingSession::watch() {
   return reload_from(*copy);
 }
 
-ReloadNote ReloadingSession::reload_from(const std::string& copy) {
-  session_.reset();  // gauge_kill, module_deinit, unload
+ReloadNote CopyReloads::reload_from(const std::string& copy) {
   try {
-    session_ = std::make_unique<GaugeSession>(port_, copy, model_);
+    load_(copy);
     copies_.keep(copy);
     return {"reloaded " + copies_.original(), true};
   } catch (const HostError& e) {
-    session_.reset();
     std::string why = "reload refused: " + copies_.about_original(e.what());
     copies_.keep(copies_.kept());
     try {
-      session_ = std::make_unique<GaugeSession>(port_, copies_.kept(), model_);
+      load_(copies_.kept());
       return {why + "; the last good module stays", true};
     } catch (const HostError& again) {
-      session_.reset();
       return {why + "; the last good module no longer loads either: " + copies_.about_original(again.what()), true};
     }
   }
+}
+
+ReloadingSession::ReloadingSession(ModulePort& port, ModuleCopySource& copies, SimulatorModel& model)
+    : port_(port), model_(model), reloads_(copies, [this](const std::string& copy) { load(copy); }) {
+  try {
+    load(copies.kept());
+  } catch (const HostError& e) {
+    throw HostError(copies.about_original(e.what()));
+  }
+}
+
+void ReloadingSession::load(const std::string& copy) {
+  session_.reset();  // gauge_kill, module_deinit, unload
+  session_ = std::make_unique<GaugeSession>(port_, copy, model_);
 }

@@ -8,6 +8,7 @@
 // with the variables' values and the event log, is kept throughout: it
 // belongs to the caller.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,26 +43,47 @@ struct ReloadNote {
   bool replaced;
 };
 
+// How a module's reloads go, whatever its copies are loaded into (a gauge
+// session here, a module's gauges on a panel in panel/reloading_panel.h):
+// a copy that fails to load is refused and the last good copy loaded again.
+class CopyReloads {
+ public:
+  // Unloads what the last copy loaded, then loads `copy`. Throws HostError
+  // when it cannot, leaving nothing of either loaded.
+  using Load = std::function<void(const std::string& copy)>;
+  CopyReloads(ModuleCopySource& copies, Load load);
+
+  // The module file as it is now, whether or not it changed.
+  ReloadNote reload();
+  // One poll of the module file: a note when it changed.
+  std::optional<ReloadNote> watch();
+  ModuleCopySource& copies() { return copies_; }
+
+ private:
+  ReloadNote reload_from(const std::string& copy);
+  static ReloadNote refused(const std::string& why);
+
+  ModuleCopySource& copies_;
+  Load load_;
+};
+
 class ReloadingSession {
  public:
   // Loads and installs the kept copy. Throws HostError told about the
   // original.
   ReloadingSession(ModulePort& port, ModuleCopySource& copies, SimulatorModel& model);
 
-  // The module file as it is now, whether or not it changed.
-  ReloadNote reload();
-  // One poll of the module file: a note when it changed.
-  std::optional<ReloadNote> watch();
+  ReloadNote reload() { return reloads_.reload(); }
+  std::optional<ReloadNote> watch() { return reloads_.watch(); }
 
   // The session shown; null when the last good copy no longer loads either.
   GaugeSession* session() { return session_.get(); }
 
  private:
-  ReloadNote reload_from(const std::string& copy);
-  static ReloadNote refused(const std::string& why);
+  void load(const std::string& copy);
 
   ModulePort& port_;
-  ModuleCopySource& copies_;
   SimulatorModel& model_;
   std::unique_ptr<GaugeSession> session_;
+  CopyReloads reloads_;
 };

@@ -42,8 +42,8 @@ bool Panel::Gauge::holds(int64_t x, int64_t y) const {
          y < placement->y + int64_t(face_height) * placement->scale;
 }
 
-Panel::Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool install)
-    : file_(std::move(file)), canvas_(file_.width, file_.height) {
+Panel::Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool install, const ModulePaths& load_from)
+    : port_(port), model_(model), file_(std::move(file)), canvas_(file_.width, file_.height) {
   for (size_t i = 0; i < file_.catalogues.size(); ++i) {
     const std::string& path = file_.catalogues[i];
     if (!std::ifstream(path)) throw HostError(file_.catalogue_wheres[i] + ": cannot open the catalogue file " + path);
@@ -60,39 +60,80 @@ Panel::Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool insta
                       std::to_string(background_image_->height) + "; the panel is " + std::to_string(file_.width) +
                       " x " + std::to_string(file_.height));
   }
-  std::map<std::string, GaugeModule*> loaded;
+  std::map<std::string, size_t> loaded;  // module_number by module_key
   for (const PanelGauge& g : file_.gauges) {
+    Gauge& gauge = gauges_.emplace_back(Gauge{.placement = &g});
     try {
-      GaugeModule*& module = loaded[module_key(g.module)];
-      if (!module) module = modules_.emplace_back(std::make_unique<GaugeModule>(port, g.module, model)).get();
-      size_t index = gauge_index(g, *module);
-      const GaugeGraph& graph = module->gauge(index);
-      Picture face = module->bitmaps().load(graph.root()->header.resource_id);
-      if (g.x + int64_t(face.width) * g.scale > file_.width || g.y + int64_t(face.height) * g.scale > file_.height)
-        throw HostError(g.where + ": gauge " + g.name + "'s " + std::to_string(face.width) + " x " +
-                        std::to_string(face.height) + " face at scale " + std::to_string(g.scale) + ", placed at (" +
-                        std::to_string(g.x) + ", " + std::to_string(g.y) + "), does not fit on the " +
-                        std::to_string(file_.width) + " x " + std::to_string(file_.height) + " panel");
-      gauges_.push_back({&g, module, index, face.width, face.height, nullptr});
+      auto [slot, first] = loaded.try_emplace(module_key(g.module), modules_.size());
+      if (first)
+        modules_.push_back(std::make_unique<GaugeModule>(port, load_from ? load_from(g.module) : g.module, model));
+      gauge.module_number = slot->second;
+      fit(gauge);
     } catch (const HostError& e) {
-      std::string why = e.what();
-      throw HostError(why.starts_with(g.where + ": ") ? why : g.where + ": " + why);
+      throw HostError(at_line(g, e.what()));
     }
   }
   if (!install) return;
-  for (Gauge& g : gauges_) {
-    g.installation = std::make_unique<GaugeInstallation>(*g.module, g.index);
-    try {
-      g.installation->install();
-    } catch (const HostError& e) {
-      throw HostError(g.placement->where + ": gauge " + g.name() + ": " + e.what());
+  for (Gauge& g : gauges_) this->install(g);
+}
+
+std::string Panel::at_line(const PanelGauge& g, const std::string& why) {
+  return why.starts_with(g.where + ": ") ? why : g.where + ": " + why;
+}
+
+void Panel::fit(Gauge& g) {
+  const PanelGauge& p = *g.placement;
+  GaugeModule* module = modules_.at(g.module_number).get();
+  size_t index = gauge_index(p, *module);
+  Picture face = module->bitmaps().load(module->gauge(index).root()->header.resource_id);
+  if (p.x + int64_t(face.width) * p.scale > file_.width || p.y + int64_t(face.height) * p.scale > file_.height)
+    throw HostError(p.where + ": gauge " + p.name + "'s " + std::to_string(face.width) + " x " +
+                    std::to_string(face.height) + " face at scale " + std::to_string(p.scale) + ", placed at (" +
+                    std::to_string(p.x) + ", " + std::to_string(p.y) + "), does not fit on the " +
+                    std::to_string(file_.width) + " x " + std::to_string(file_.height) + " panel");
+  g.module = module, g.index = index, g.face_width = face.width, g.face_height = face.height;
+}
+
+void Panel::install(Gauge& g) {
+  g.installation = std::make_unique<GaugeInstallation>(*g.module, g.index);
+  try {
+    g.installation->install();
+  } catch (const HostError& e) {
+    throw HostError(g.placement->where + ": gauge " + g.name() + ": " + e.what());
+  }
+}
+
+void Panel::unload_module(size_t number) {
+  for (Gauge& g : gauges_)
+    if (g.module_number == number) g.installation.reset(), g.module = nullptr;  // gauge_kill
+  modules_.at(number).reset();  // module_deinit, unload
+}
+
+void Panel::replace_module(size_t number, const std::string& path) {
+  unload_module(number);
+  try {
+    modules_[number] = std::make_unique<GaugeModule>(port_, path, model_);
+    std::vector<Gauge*> its;
+    for (Gauge& g : gauges_)
+      if (g.module_number == number) its.push_back(&g);
+    for (Gauge* g : its) {
+      try {
+        fit(*g);
+      } catch (const HostError& e) {
+        throw HostError(at_line(*g->placement, e.what()));
+      }
     }
+    for (Gauge* g : its) install(*g);
+  } catch (...) {
+    unload_module(number);
+    throw;
   }
 }
 
 std::vector<GaugeModule*> Panel::modules() const {
   std::vector<GaugeModule*> modules;
-  for (const auto& m : modules_) modules.push_back(m.get());
+  for (const auto& m : modules_)
+    if (m) modules.push_back(m.get());
   return modules;
 }
 

@@ -16,6 +16,7 @@
 // gauge_draw each); compose() then draws the panel's picture
 // (panel_picture.h).
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,10 +31,11 @@ class Panel {
   // One gauge on the panel.
   struct Gauge {
     const PanelGauge* placement;
-    GaugeModule* module;
-    size_t index;                      // 0-based in the module's gauge list
-    int32_t face_width, face_height;   // the root bitmap's
-    std::unique_ptr<GaugeInstallation> installation;
+    size_t module_number = 0;          // its module's place among every module of the panel, 0-based
+    GaugeModule* module = nullptr;     // null while its module is unloaded
+    size_t index = 0;                  // 0-based in the module's gauge list
+    int32_t face_width = 0, face_height = 0;  // the root bitmap's
+    std::unique_ptr<GaugeInstallation> installation;  // null while not installed
 
     // Whether its box on the panel holds the panel point.
     bool holds(int64_t x, int64_t y) const;
@@ -43,17 +45,33 @@ class Panel {
     const std::string& name() const { return placement->name; }
   };
 
+  // The file to load for a module file the panel names, called once per
+  // module in the order the file first names them: a copy of it, for a
+  // caller that reloads modules (reloading_panel.h).
+  using ModulePaths = std::function<std::string(const std::string& module)>;
+
   // `install` false leaves every gauge's installation null, for a caller
-  // that drives installations of its own (soak's cycles).
-  Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool install = true);
+  // that drives installations of its own (soak's cycles). Without
+  // `load_from` each module file is loaded as named.
+  Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool install = true,
+        const ModulePaths& load_from = nullptr);
   Panel(const Panel&) = delete;
   Panel& operator=(const Panel&) = delete;
 
   const PanelFile& file() const { return file_; }
   std::vector<Gauge>& gauges() { return gauges_; }
   const std::vector<Gauge>& gauges() const { return gauges_; }
-  // Each module once, in the order the file first names it.
+  // Each module loaded, once, in the order the file first names it.
   std::vector<GaugeModule*> modules() const;
+  // How many module files the panel names, each once: the numbers of
+  // replace_module.
+  size_t module_count() const { return modules_.size(); }
+  // Module `number` replaced by the module file at `path`: its gauges
+  // killed, it unloaded, the new one loaded and each of its gauges looked
+  // up, fitted and installed again in file order; the other gauges and the
+  // model stay. Throws HostError as the constructor does for the module's
+  // lines, and leaves the module and its gauges unloaded.
+  void replace_module(size_t number, const std::string& path);
   // The gauge of that name, or null.
   Gauge* find(const std::string& name);
   // The topmost gauge (the last in file order) whose box holds the point,
@@ -69,6 +87,14 @@ class Panel {
   const std::optional<Picture>& background_image() const { return background_image_; }
 
  private:
+  static std::string at_line(const PanelGauge& g, const std::string& why);
+  // The gauge's index in its module and its face, fitted on the panel.
+  void fit(Gauge& g);
+  void install(Gauge& g);
+  void unload_module(size_t number);
+
+  ModulePort& port_;
+  SimulatorModel& model_;
   PanelFile file_;
   std::optional<Picture> background_image_;
   std::vector<std::unique_ptr<GaugeModule>> modules_;  // destroyed after the installations

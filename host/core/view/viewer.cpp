@@ -2,56 +2,65 @@
 
 #include "base/host_error.h"
 #include "drawing/png_file.h"
+#include "panel/panel_file.h"
 #include "view/face_point.h"
+#include "view/viewed_gauge.h"
+#include "view/viewed_panel.h"
 
-Viewer::Viewer(ModulePort& port, ModuleCopySource& copies, Catalogue catalogue, int scale)
-    : path_(copies.original()), scale_(scale), model_(std::move(catalogue)) {
-  reloading_ = std::make_unique<ReloadingSession>(port, copies, model_);
+Viewer::Viewer(ModulePort& port, const std::string& path, const CopiesOf& copies_of, Catalogue catalogue, int scale)
+    : path_(path), scale_(scale), model_(std::move(catalogue)) {
+  if (is_panel_path(path))
+    shown_ = std::make_unique<ViewedPanel>(port, path, copies_of, model_);
+  else
+    shown_ = std::make_unique<ViewedGauge>(port, copies_of(path), model_);
 }
 
 std::vector<PanelVariable> Viewer::lay_out() {
-  GaugeSession* shown = session();
-  const Canvas* canvas = shown ? shown->host().canvas() : nullptr;
+  const Canvas* canvas = shown_ ? shown_->picture() : nullptr;
   face_width_ = canvas ? canvas->width : 1;
   face_height_ = canvas ? canvas->height : 1;
-  if (!shown) return {};
-  const ElementHost& host = shown->host();
-  const std::optional<MouseTree>& mouse = host.mouse_tree();
-  auto also_used =
-      variables_looked_up_or_acted_on(host.looked_up_variables(), mouse ? &*mouse : nullptr, model_.catalogue());
-  return panel_variables(host.gauge(), also_used, model_.catalogue());
+  if (!loaded()) return {};
+  return shown_->variables(model_.catalogue());
 }
 
 bool Viewer::frame() {
-  GaugeSession* shown = session();
-  if (!shown || paused_) return false;
-  shown->tick();
+  if (!loaded() || paused_) return false;
+  shown_->tick();
   drawn_ = true;
   return true;
 }
 
 const Canvas* Viewer::face() {
-  GaugeSession* shown = session();
-  const Canvas* canvas = shown && drawn_ ? shown->host().canvas() : nullptr;
+  const Canvas* canvas = loaded() && drawn_ ? shown_->picture() : nullptr;
   return canvas && canvas->width == face_width_ && canvas->height == face_height_ ? canvas : nullptr;
 }
 
-std::optional<int32_t> Viewer::point_at(int x, int y) {
-  GaugeSession* shown = session();
+std::optional<PointedGauge> Viewer::gauge_at(int x, int y) {
   std::optional<FacePoint> at = face_point(x, y, scale_, face_width_, face_height_);
-  if (!shown || !at) {
+  if (!shown_ || !at) return std::nullopt;
+  return shown_->gauge_at(*at);
+}
+
+std::optional<int32_t> Viewer::point_at(int x, int y) {
+  std::optional<FacePoint> at = face_point(x, y, scale_, face_width_, face_height_);
+  if (!shown_ || !at) {
     pointer_left();
     return std::nullopt;
   }
-  PointerInfo info = shown->host().pointer_at(at->x, at->y);
-  pointer_text_ = face_point_text(at->x, at->y, info.cursor, info.help_id);
+  std::optional<PointedGauge> pointed = shown_->gauge_at(*at);
+  if (!pointed) {
+    pointer_text_ = shown_->nothing_at(*at);
+    return std::nullopt;
+  }
+  PointerInfo info = pointed->host->pointer_at(pointed->at.x, pointed->at.y);
+  pointer_text_ = pointed->name.empty()
+                      ? face_point_text(pointed->at.x, pointed->at.y, info.cursor, info.help_id)
+                      : gauge_point_text(pointed->name, pointed->at.x, pointed->at.y, info.cursor, info.help_id);
   return info.cursor;
 }
 
 void Viewer::click(int x, int y) {
-  GaugeSession* shown = session();
-  std::optional<FacePoint> at = face_point(x, y, scale_, face_width_, face_height_);
-  if (shown && at) shown->host().click(at->x, at->y);
+  if (std::optional<PointedGauge> pointed = gauge_at(x, y)) pointed->host->click(pointed->at.x, pointed->at.y);
 }
 
 std::vector<std::string> Viewer::new_event_lines() {
@@ -62,27 +71,25 @@ std::vector<std::string> Viewer::new_event_lines() {
   return lines;
 }
 
-std::optional<ReloadNote> Viewer::watch() {
-  std::optional<ReloadNote> note = reloading_->watch();
-  if (!note) return std::nullopt;
-  return reloaded(std::move(*note));
-}
-
-ReloadNote Viewer::reloaded(ReloadNote note) {
-  if (note.replaced) drawn_ = false;
-  notice_ = note.text;
-  return note;
+std::vector<ReloadNote> Viewer::reloaded(std::vector<ReloadNote> notes) {
+  std::string said;
+  for (const ReloadNote& note : notes) {
+    if (note.replaced) drawn_ = false;
+    said += (said.empty() ? "" : "   |   ") + note.text;
+  }
+  if (!notes.empty()) notice_ = said;
+  return notes;
 }
 
 void Viewer::save_frame(const std::function<bool(const std::string&)>& exists) {
-  GaugeSession* shown = session();
-  if (!shown || !drawn_ || !shown->host().canvas()) {
+  const Canvas* shown = loaded() && drawn_ ? shown_->picture() : nullptr;
+  if (!shown) {
     notice_ = "no frame to save";
     return;
   }
   std::string name = next_picture_name(module_stem(path_), saved_count_, exists);
   try {
-    write_png(*shown->host().canvas(), name, scale_);
+    write_png(*shown, name, scale_);
     notice_ = "saved " + name;
   } catch (const HostError& e) {
     notice_ = e.what();

@@ -12,6 +12,14 @@ std::string face_point_text(int x, int y, int32_t cursor, uint32_t help_id) {
          cursor_shape_name(cursor_shape(cursor)) + ")   help id " + (help_id ? hex(help_id) : std::string("none"));
 }
 
+std::string gauge_point_text(const std::string& gauge, int x, int y, int32_t cursor, uint32_t help_id) {
+  return "gauge " + gauge + ": " + face_point_text(x, y, cursor, help_id);
+}
+
+std::string panel_point_text(int x, int y) {
+  return "panel (" + std::to_string(x) + ", " + std::to_string(y) + ")   on no gauge";
+}
+
 std::string status_line(const std::string& pointer, bool paused, const PanelVariable* selected,
                         const std::string& notice) {
   std::string text = pointer;

@@ -16,6 +16,10 @@ inline constexpr char kPointerOutsideFace[] = "pointer outside the face";
 // The pointer's face point, the mouse area's cursor number with its
 // shape's name (cursor_names.h) and help id.
 std::string face_point_text(int x, int y, int32_t cursor, uint32_t help_id);
+// The same for a gauge of a panel, which it names.
+std::string gauge_point_text(const std::string& gauge, int x, int y, int32_t cursor, uint32_t help_id);
+// A point of a panel's picture on no gauge.
+std::string panel_point_text(int x, int y);
 
 // The status line: the pointer's text, then whether the frames are paused,
 // the variable the keys act on (none when null) and the latest notice.

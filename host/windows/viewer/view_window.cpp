@@ -40,9 +40,12 @@ void set_text(HWND control, const std::string& text) {
 
 }  // namespace
 
-ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue catalogue)
-    : copies_(files_, module_path, copy_folder("view")),
-      viewer_(system_module_port(), copies_, std::move(catalogue), scale) {
+ViewWindow::ViewWindow(const std::string& path, int scale, Catalogue catalogue)
+    : viewer_(system_module_port(), path,
+              [this, folder = copy_folder("view")](const std::string& module) {
+                return std::make_unique<ModuleCopies>(files_, module, folder);
+              },
+              std::move(catalogue), scale) {
   INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -53,7 +56,7 @@ ViewWindow::ViewWindow(const std::string& module_path, int scale, Catalogue cata
   RegisterClassA(&window_class);
   RegisterClassA(&face_class);
 
-  std::string title = "gaugehost view - " + viewer_.session()->graph().gauges[0].name;
+  std::string title = "gaugehost view - " + viewer_.title();
   window_ = CreateWindowExA(0, kWindowClass, title.c_str(), WS_OVERLAPPEDWINDOW & ~(WS_THICKFRAME | WS_MAXIMIZEBOX),
                             CW_USEDEFAULT, CW_USEDEFAULT, 100, 100, nullptr, nullptr, instance, nullptr);
   face_ = CreateWindowExA(0, kFaceClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 1, 1, window_, nullptr, instance, nullptr);
@@ -154,7 +157,7 @@ LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
       case WM_TIMER:
         if (w == kFrameTimer) frame();
         if (w == kWatchTimer)
-          if (std::optional<ReloadNote> reloaded = viewer_.watch()) after_reload(*reloaded);
+          after_reload(viewer_.watch());
         return 0;
       case WM_HSCROLL:
         if (panel_ && panel_->on_scroll(reinterpret_cast<HWND>(l))) return 0;
@@ -265,13 +268,14 @@ void ViewWindow::save_picture() {
   show_status();
 }
 
-// After a reload (ReloadingSession): the controls for the module now
-// loaded, or for none.
-void ViewWindow::after_reload(const ReloadNote& reloaded) {
-  note(reloaded.text);
-  if (reloaded.replaced) {
+// After reloads (ReloadingSession, ReloadingPanel): the controls for the
+// modules now loaded, or for none.
+void ViewWindow::after_reload(const std::vector<ReloadNote>& reloaded) {
+  bool replaced = false;
+  for (const ReloadNote& n : reloaded) note(n.text), replaced = replaced || n.replaced;
+  if (replaced) {
     panel_.reset();
-    if (viewer_.session()) {
+    if (viewer_.loaded()) {
       frame();
       create_controls();
     }

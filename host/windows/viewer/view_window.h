@@ -1,14 +1,16 @@
-// The viewer's window: the gauge's face at a whole-number scale, redrawn
-// by a timer (update, generate, draw every kFrameMilliseconds), a status
-// line with the pointer's face point, cursor number and help id, the event
-// log, and the variable panel beside the face; its keys are view_keys.h's.
+// The viewer's window: the gauge's face, or the panel's picture of its
+// gauges, at a whole-number scale, redrawn by a timer (update, generate,
+// draw every kFrameMilliseconds), a status line with the pointer's gauge,
+// face point, cursor number and help id, the event log, and the variable
+// panel beside the face; its keys are view_keys.h's.
 //
-// The module file is watched: once a build has rewritten it, the new module
-// replaces the old one with the model kept (ReloadingSession on
-// ModuleCopies; a module that fails to load keeps the last good one), and
-// the log says so.
+// Each module file is watched: once a build has rewritten it, the new
+// module replaces the old one with the model kept (ReloadingSession or
+// ReloadingPanel on ModuleCopies, all in one folder; a module that fails to
+// load keeps the last good one), and the log says so.
 //
-// Closing the window kills the gauge, runs module_deinit and unloads it.
+// Closing the window kills the gauges, runs module_deinit and unloads the
+// modules.
 #pragma once
 #include <windows.h>
 
@@ -24,8 +26,9 @@ class ViewWindow {
   static constexpr UINT kFrameMilliseconds = 40;  // 25 frames a second
   static constexpr UINT kWatchMilliseconds = 250;  // polls of the module file
 
-  // Loads and installs the module first: throws HostError when it cannot.
-  ViewWindow(const std::string& module_path, int scale, Catalogue catalogue);
+  // Loads and installs the module, or the panel file's modules, first:
+  // throws HostError when it cannot.
+  ViewWindow(const std::string& path, int scale, Catalogue catalogue);
   ~ViewWindow();
 
   // Runs until the window closes; throws HostError when the gauge broke.
@@ -47,12 +50,11 @@ class ViewWindow {
   void show_new_events();
   void show_status();
   void save_picture();
-  void after_reload(const ReloadNote& note);
+  void after_reload(const std::vector<ReloadNote>& notes);
   void note(const std::string& text);
   void fail(const std::string& message);
 
-  SystemCopyFiles files_;
-  ModuleCopies copies_;  // outlives the module loaded from it
+  SystemCopyFiles files_;  // outlives the modules loaded from its copies
   Viewer viewer_;
   HWND window_ = nullptr, face_ = nullptr, status_ = nullptr, log_ = nullptr;
   std::unique_ptr<VariablePanel> panel_;

@@ -5,45 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <regex>
-
 #include "base/host_error.h"
 #include "linked_module_port.h"
+#include "scripted_copies.h"
 
 namespace {
-
-// Copies named by the test: each copy_now or settled poll hands out the
-// next one, in a folder of its own ("copies/N/NAME"); "!" stands for an
-// original that cannot be copied.
-class ScriptedCopies : public ModuleCopySource {
- public:
-  explicit ScriptedCopies(std::deque<std::string> names) : names_(std::move(names)) { kept_ = next_copy(); }
-
-  const std::string& original() const override { return original_; }
-  std::string copy_now() override { return next_copy(); }
-  std::string next_copy() {
-    std::string name = names_.front();
-    names_.pop_front();
-    if (name == "!") throw HostError(original_ + ": no such file");
-    return "copies/" + std::to_string(++made_) + "/" + name;
-  }
-  std::optional<std::string> poll() override {
-    if (names_.empty()) return std::nullopt;
-    return copy_now();
-  }
-  void keep(const std::string& copy) override { kept_ = copy; }
-  const std::string& kept() const override { return kept_; }
-  std::string about_original(std::string message) const override {
-    return std::regex_replace(message, std::regex("copies/[0-9]+/[^: ]+"), original_);
-  }
-
- private:
-  std::string original_ = "gauges/shown.gau";
-  std::deque<std::string> names_;
-  std::string kept_;
-  int made_ = 0;
-};
 
 // A port that refuses every module once told to: a last good copy that no
 // longer loads.
@@ -66,7 +32,7 @@ struct Shown {
   std::vector<LoggedEvent> events_before;
 
   explicit Shown(std::deque<std::string> names)
-      : copies(std::move(names)), reloading(port, copies, model) {
+      : copies("gauges/shown.gau", std::move(names)), reloading(port, copies, model) {
     model.set(kCourse, 123);
     model.send_event(0x10188, 7);
     events_before = model.events();
@@ -88,8 +54,8 @@ TEST(ReloadingSession, ANewGoodCopyReplacesTheModuleAndKeepsTheModel) {
   EXPECT_TRUE(note.replaced);
   EXPECT_EQ(note.text, "reloaded gauges/shown.gau");
   ASSERT_NE(shown.reloading.session(), nullptr);
-  EXPECT_EQ(shown.copies.kept(), "copies/2/host_test_gauge.gau");
-  EXPECT_EQ(shown.reloading.session()->module().file().path(), "copies/2/host_test_gauge.gau");
+  EXPECT_EQ(shown.copies.kept(), "copies/shown.gau/2/host_test_gauge.gau");
+  EXPECT_EQ(shown.reloading.session()->module().file().path(), "copies/shown.gau/2/host_test_gauge.gau");
   shown.reloading.session()->tick();
   shown.expect_model_kept();
 }
@@ -115,8 +81,8 @@ TEST(ReloadingSession, ACopyThatFailsLeavesTheLastGoodOne) {
     EXPECT_NE(note.text.find("; the last good module stays"), std::string::npos) << note.text;
     EXPECT_EQ(note.text.find("copies/"), std::string::npos) << "names a copy: " << note.text;
     ASSERT_NE(shown.reloading.session(), nullptr);
-    EXPECT_EQ(shown.copies.kept(), "copies/1/host_test_gauge.gau");
-    EXPECT_EQ(shown.reloading.session()->module().file().path(), "copies/1/host_test_gauge.gau");
+    EXPECT_EQ(shown.copies.kept(), "copies/shown.gau/1/host_test_gauge.gau");
+    EXPECT_EQ(shown.reloading.session()->module().file().path(), "copies/shown.gau/1/host_test_gauge.gau");
     EXPECT_TRUE(shown.reloading.session()->installation().installed());
     shown.reloading.session()->tick();
     shown.expect_model_kept();
@@ -158,7 +124,7 @@ TEST(ReloadingSession, WhenTheLastGoodCopyNoLongerLoadsNoModuleIsShown) {
 TEST(ReloadingSession, AFirstCopyThatFailsIsToldAboutTheOriginal) {
   SimulatorModel model;
   LinkedModulePort port;
-  ScriptedCopies copies({"not_linked.gau"});
+  ScriptedCopies copies("gauges/shown.gau", {"not_linked.gau"});
   try {
     ReloadingSession reloading(port, copies, model);
     FAIL() << "a broken first copy was taken";
