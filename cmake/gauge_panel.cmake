@@ -99,6 +99,7 @@ function(add_panel panel)
     string(APPEND listed "${panel} bench_sweep ${sweep}\n")
   endforeach()
   set_property(GLOBAL APPEND_STRING PROPERTY GAUGE_PANEL_LIST "${listed}")
+  set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_MODULES ${modules})
 
   if(P_ANIMATION AND NOT P_PICTURE)
     message(FATAL_ERROR "add_panel(${shown}): ANIMATION needs a PICTURE, beside which its GIF lies")
@@ -159,13 +160,20 @@ function(add_panel panel)
   set_property(GLOBAL APPEND_STRING PROPERTY GAUGE_PANEL_MANIFEST "${manifest}")
 endfunction()
 
-# Once every panel of the including folder is stated: the target (in that
-# folder, beside the rules it builds) and the two lists.
+# Once every panel of the including folder is stated: the targets (in that
+# folder, beside the rules they build) and the two lists. panel_modules
+# builds every module a panel names, for scripts/bench.
 function(write_panel_lists)
   get_property(outputs GLOBAL PROPERTY GAUGE_PANEL_OUTPUTS)
   get_property(manifest GLOBAL PROPERTY GAUGE_PANEL_MANIFEST)
   get_property(listed GLOBAL PROPERTY GAUGE_PANEL_LIST)
+  get_property(modules GLOBAL PROPERTY GAUGE_PANEL_MODULES)
   add_custom_target(panel_pictures DEPENDS ${outputs})
+  add_custom_target(panel_modules)
+  if(modules)
+    list(REMOVE_DUPLICATES modules)
+    add_dependencies(panel_modules ${modules})
+  endif()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/panel_pictures.txt CONTENT "${manifest}")
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/panels.txt CONTENT "${listed}")
 endfunction()
