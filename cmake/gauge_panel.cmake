@@ -12,7 +12,9 @@
 # a module: settings (its gauges' settings files one after another, in the
 # panel's order, so that a later gauge's value of a shared variable wins)
 # and bench_sweep (every sweep its gauges name, once each). scripts/bench
-# times each panel so (scripts/lib/gauge-settings.sh).
+# times each panel so (scripts/lib/gauge-settings.sh). Beside it,
+# panels/<name>.arguments holds render's arguments but -o, for
+# scripts/watch PANEL --render.
 #
 # PICTURE: the panel drawn by `gaugehost render` with those settings.
 # ANIMATION: a scenario that loads the panel (`panel FILE`), recorded as
@@ -99,6 +101,9 @@ function(add_panel panel)
     string(APPEND listed "${panel} bench_sweep ${sweep}\n")
   endforeach()
   set_property(GLOBAL APPEND_STRING PROPERTY GAUGE_PANEL_LIST "${listed}")
+  # The panel's picture for `gaugehost watch` (scripts/watch PANEL
+  # --render): render's arguments but -o, one a line.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/panels/${name}.arguments CONTENT "${panel}\n--settings\n${settings}\n")
   set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_MODULES ${modules})
 
   if(P_ANIMATION AND NOT P_PICTURE)
