@@ -5,12 +5,14 @@
 # with the reason in a line that names the watched file, and the picture
 # stays; the module back draws the picture again; a changed settings file
 # alone draws the picture of the new settings. On Ctrl+C it ends and its
-# private copies of the module are gone.
+# private copies of the module are gone. With BESIDE, a module, the watch
+# is of a panel file of BESIDE and the watched module, each read through
+# copies of its own, and every picture is the panel's.
 #
-# usage: watch_test.sh GAUGEHOST MODULE NOT_A_MODULE NO_EXPORTS WORK_DIR
+# usage: watch_test.sh GAUGEHOST MODULE NOT_A_MODULE NO_EXPORTS WORK_DIR [BESIDE]
 set -euo pipefail
-[ $# -eq 5 ] || { sed -n '2,10p' "$0" >&2; exit 2; }
-gaugehost=$1 module=$2 not_a_module=$3 no_exports=$4 work=$5
+[ $# -eq 5 ] || [ $# -eq 6 ] || { sed -n '2,13p' "$0" >&2; exit 2; }
+gaugehost=$1 module=$2 not_a_module=$3 no_exports=$4 work=$5 beside=${6:-}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 wine_run=$root/scripts/wine-run
 # Where Windows programs are emulated, the whole test runs in one guest:
@@ -25,6 +27,13 @@ watched=$work/watched.gau
 face=$work/face.png
 settings=$work/settings.scn
 cp "$module" "$watched"
+# What is watched and drawn: the module, or the panel of both.
+target=$watched drawn=$module
+if [ -n "$beside" ]; then
+  cp "$beside" "$work/beside.gau"
+  printf 'panel 140 80\ngauge beside beside.gau\ngauge watched watched.gau at=70,0\n' >"$work/two.panel"
+  target=$work/two.panel drawn=$work/two.panel
+fi
 # Copies that watches killed in this prefix left behind are not this one's.
 prefix=$("$wine_run" --prefix)
 copies() { find "$prefix/drive_c" -path '*/gaugehost-watch-*' 2>/dev/null | wc -l; }
@@ -34,11 +43,11 @@ options=(--settings "$settings" --scale 2)
 
 # Started first, since a Windows program's start is what takes long; the
 # pictures to compare with are drawn meanwhile.
-"$wine_run" "$gaugehost" watch "$watched" "${options[@]}" -o "$face" >"$work/watch.out" 2>&1 &
+"$wine_run" "$gaugehost" watch "$target" "${options[@]}" -o "$face" >"$work/watch.out" 2>&1 &
 watch_pid=$!
 trap 'kill "$watch_pid" 2>/dev/null || true' EXIT
-"$wine_run" "$gaugehost" render "$module" "${options[@]}" -o "$work/at_90.png"
-"$wine_run" "$gaugehost" render "$module" --set 0x2D=180 --scale 2 -o "$work/at_180.png"
+"$wine_run" "$gaugehost" render "$drawn" "${options[@]}" -o "$work/at_90.png"
+"$wine_run" "$gaugehost" render "$drawn" --set 0x2D=180 --scale 2 -o "$work/at_180.png"
 
 # wait_for_line N PATTERN: until the watch has printed N lines, the last
 # of which matches PATTERN (up to 300 s: a loaded emulated machine).
@@ -63,7 +72,7 @@ wait_for_line 1 "^gaugehost watch: drew $face\$"
 same "$face" "$work/at_90.png" "the first picture is not render's"
 
 rewrite "$not_a_module"
-wait_for_line 2 "^gaugehost watch: not drawn: $watched: it is not a 32-bit Windows library .*; $face stays as it was\$"
+wait_for_line 2 "^gaugehost watch: not drawn: (.*:[0-9]+: )?$watched: it is not a 32-bit Windows library .*; $face stays as it was\$"
 rewrite "$no_exports"
 wait_for_line 3 "^gaugehost watch: not drawn: .*does not export Linkage.*; $face stays as it was\$"
 same "$face" "$work/at_90.png" "the picture changed with a module that was not drawn"

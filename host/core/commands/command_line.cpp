@@ -96,7 +96,10 @@ constexpr CommandSpec commands[] = {
      "does; it replaces OUT.png whole. Prints one line per picture, or why it\n"
      "was not drawn (the module does not load, a settings line is wrong), and\n"
      "then OUT.png stays as it was. A module file is taken once it has stood\n"
-     "still for a quarter of a second and holds a whole module, as view does.\n",
+     "still for a quarter of a second and holds a whole module, as view does.\n"
+     "A MODULE whose name ends in \".panel\" is a panel file: its picture, drawn\n"
+     "again when any module it names is rebuilt or the panel file, one of its\n"
+     "catalogues or its background changes.\n",
      render_options},
     {CommandId::run, "run", scenario_operand, "run a scenario file",
      "Runs a scenario file: one command per line, # comments, numbers decimal or\n"

@@ -1,5 +1,6 @@
 #include "panel/panel_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -155,4 +156,18 @@ PanelFile read_panel_file(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return parse_panel(text.str(), path, folder_of(path));
+}
+
+std::vector<std::string> PanelFile::modules() const {
+  std::vector<std::string> named;
+  for (const PanelGauge& gauge : gauges)
+    if (std::find(named.begin(), named.end(), gauge.module) == named.end()) named.push_back(gauge.module);
+  return named;
+}
+
+std::vector<std::string> PanelFile::files() const {
+  std::vector<std::string> read{file};
+  read.insert(read.end(), catalogues.begin(), catalogues.end());
+  if (!background_image.empty()) read.push_back(background_image);
+  return read;
 }

@@ -41,6 +41,11 @@ struct PanelFile {
 
   // The placement of that name, or null.
   const PanelGauge* find(const std::string& name) const;
+  // Each module once, in the order the gauge lines first name it.
+  std::vector<std::string> modules() const;
+  // Every other file a panel is drawn from: this file, its catalogues and
+  // its background image.
+  std::vector<std::string> files() const;
 };
 
 // Throws HostError "FILE:LINE: what is wrong" for the first bad line, and

@@ -124,7 +124,8 @@ std::string bench_report(const std::string& name, const BenchFigures& b, const s
   const double us = 1e6;
   std::string text = printed("%s: %ld frames of %d x %d, %zu elements (%zu element pixels)\n", name.c_str(), b.frames,
                              int(b.width), int(b.height), b.elements, b.element_pixels);
-  if (b.gauges > 1 || b.compose > 0) text += printed("  %zu gauges on one panel\n", b.gauges);
+  const bool on_panel = b.gauges > 1 || b.compose > 0;
+  if (on_panel) text += printed("  %zu gauges on one panel\n", b.gauges);
   text += printed("  frame   %10.1f us  %10.0f frames per second\n", b.frame * us, 1 / b.frame);
   text += printed("    update   %8.1f us\n    generate %8.1f us\n    draw     %8.1f us\n", b.update * us,
                   b.generate * us, b.draw * us);
@@ -141,5 +142,9 @@ std::string bench_report(const std::string& name, const BenchFigures& b, const s
       {"frame_over_floor", b.frame / b.floor},
   };
   for (const auto& f : figures) text += printed("bench %s %s %.3f\n", name.c_str(), f.what, f.value);
+  if (on_panel) {
+    text += printed("bench %s gauges %zu\n", name.c_str(), b.gauges);
+    text += printed("bench %s compose_us %.3f\n", name.c_str(), b.compose * us);
+  }
   return text;
 }

@@ -47,6 +47,7 @@ std::string bench_target(ModulePort& port, const std::string& path, SimulatorMod
                          const std::function<std::string(const std::vector<GaugeModule*>&)>& painter_line);
 
 // The report: a few lines for people, then one `bench NAME FIGURE VALUE`
-// line per figure for scripts. `painter_line` is the text painter's own
-// line, ending in a newline, or empty.
+// line per figure for scripts; a panel's also give its gauges and the
+// time composing its picture (`gauges`, `compose_us`). `painter_line` is
+// the text painter's own line, ending in a newline, or empty.
 std::string bench_report(const std::string& name, const BenchFigures& figures, const std::string& painter_line);

@@ -9,8 +9,13 @@
 #include <string>
 
 #include "module/gauge_lifecycle.h"
+#include "panel/panel_file.h"
 
 // Throws HostError when the module does not load, validate or install, or
 // the PNG cannot be written; the module is unloaded again either way.
 void draw_picture(ModulePort& port, const std::string& module, SimulatorModel& model, const std::string& out,
                   int scale);
+// The same of a panel file already read, its modules loaded from the paths
+// it holds.
+void draw_panel_picture(ModulePort& port, const PanelFile& panel, SimulatorModel& model, const std::string& out,
+                        int scale);

@@ -12,7 +12,11 @@
 // The module is read as the viewer reads it, through private copies
 // (ModuleCopySource, module_copies.h) taken once the build has stopped
 // writing it and it holds a whole PE file; the other files are taken once
-// they stood still between two polls. Every picture starts afresh, as a
+// they stood still between two polls. A panel file in place of the module
+// is drawn as `render` draws it, each module it named when the watch
+// started read through copies of its own and drawn again when any of them
+// is rebuilt; the panel file, its catalogues and background are among the
+// files watched (a module the file names later is loaded where it lies). Every picture starts afresh, as a
 // `render` process does: a new model read from the files, the module
 // loaded anew, and unloaded once its picture is written. No last good
 // module is kept loaded (as the viewer's ReloadingSession keeps one): the
@@ -39,25 +43,42 @@ struct PictureInputs {
   std::function<SimulatorModel()> model;
   std::string out;  // the PNG
   int scale;
+  // The panel file drawn, or empty for a module's picture.
+  std::string panel = {};
 };
+
+// What a watch of a module or a panel file (is_panel_path) copies, and
+// the files besides the model's it watches. Throws HostError naming the
+// panel file's line of a fault.
+struct WatchedTarget {
+  std::vector<std::string> modules;  // the module, or each of the panel's once
+  std::vector<std::string> files;    // the panel's own files, or none
+  std::string panel;                 // the panel file, or empty
+};
+WatchedTarget watched_target(const std::string& module_or_panel);
 
 class PictureWatch {
  public:
-  // `stamp` reads a file's directory entry as the system does.
-  PictureWatch(ModulePort& port, ModuleCopySource& copies, PictureInputs inputs,
+  // `copies`: the module's, or one per module of the panel. `stamp` reads
+  // a file's directory entry as the system does.
+  PictureWatch(ModulePort& port, std::vector<ModuleCopySource*> copies, PictureInputs inputs,
                std::function<FileStamp(const std::string&)> stamp);
 
-  // The first picture, of the copy the source holds: one line for the log.
+  // The first picture, of the copies the sources hold: one line for the log.
   std::string draw();
   // One poll of the files: when one changed and settled, a new picture
   // (or its refusal) and its line.
   std::optional<std::string> poll();
 
  private:
-  std::string draw_from(const std::string& copy);
+  // Draws from one copy per source, in their order.
+  std::string draw_from(const std::vector<std::string>& copies);
+  void draw_into(const std::vector<std::string>& copies, SimulatorModel& model, const std::string& png);
+  // Every source keeps its last good copy alone.
+  void keep_kept();
 
   ModulePort& port_;
-  ModuleCopySource& copies_;
+  std::vector<ModuleCopySource*> copies_;
   PictureInputs inputs_;
   std::function<FileStamp(const std::string&)> stamp_;
   std::vector<ModuleFileWatch> file_watches_;  // one per inputs_.files

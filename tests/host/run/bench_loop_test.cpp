@@ -41,6 +41,7 @@ TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
   EXPECT_NE(report.find("bench T.gau floor_us 250000.000\n"), std::string::npos) << report;
   EXPECT_NE(report.find("  painter\n  frame / floor  17.00\n"), std::string::npos) << report;
   EXPECT_NE(report.find("bench T.gau frame_over_floor 17.000\n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("compose"), std::string::npos) << "a lone gauge composes no panel:\n" << report;
 }
 
 // On a panel of three gauges each frame reads the clock four times a gauge
@@ -66,6 +67,8 @@ TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
   EXPECT_EQ(b.elements, 2u + 3u + 7u) << "every element of every gauge is drawn";
   EXPECT_EQ(b.width, 200);
   EXPECT_EQ(b.height, 80);
-  EXPECT_NE(bench_report("p.panel", b, "").find("    compose  1000000.0 us  (the panel's picture)\n"),
-            std::string::npos);
+  std::string report = bench_report("p.panel", b, "");
+  for (const char* line : {"    compose  1000000.0 us  (the panel's picture)\n", "bench p.panel gauges 3\n",
+                           "bench p.panel compose_us 1000000.000\n"})
+    EXPECT_NE(report.find(line), std::string::npos) << "expected the line " << line << "in:\n" << report;
 }

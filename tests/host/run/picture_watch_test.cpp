@@ -2,7 +2,8 @@
 // each is the picture render draws of the same inputs, drawn when the
 // module or a file of the model changed and settled, never otherwise; one
 // that cannot be drawn leaves the last picture as it was, says why in the
-// original's name, and the next good change draws again.
+// original's name, and the next good change draws again. A panel's
+// picture is drawn from each of its modules' copies.
 #include "run/picture_watch.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 #include "base/host_error.h"
 #include "linked_module_port.h"
+#include "panel/panel_file.h"
 #include "run/picture.h"
 
 namespace {
@@ -30,10 +32,13 @@ constexpr char kOriginal[] = "build/host_test_gauge.gau";
 class OfferedCopies : public ModuleCopySource {
  public:
   std::deque<std::string> offers;
-  std::string now = "host_test_gauge.gau";
+  std::string now;
   std::vector<std::string> live;  // copies made and not yet dropped by keep
 
-  OfferedCopies() { kept_ = copy_of(now); }
+  explicit OfferedCopies(std::string original = kOriginal, std::string module = "host_test_gauge.gau")
+      : now(std::move(module)), original_(std::move(original)) {
+    kept_ = copy_of(now);
+  }
   const std::string& original() const override { return original_; }
   std::string copy_now() override { return copy_of(now); }
   std::optional<std::string> poll() override {
@@ -60,7 +65,7 @@ class OfferedCopies : public ModuleCopySource {
     live.push_back("copies/" + std::to_string(++made_) + "/" + name);
     return live.back();
   }
-  std::string original_ = kOriginal;
+  std::string original_;
   std::string kept_;
   int made_ = 0;
 };
@@ -85,7 +90,7 @@ struct Watched {
   PictureWatch watch;
 
   Watched()
-      : watch(port, copies, {.files = {settings}, .model = [this] { return model(); }, .out = out, .scale = 2},
+      : watch(port, {&copies}, {.files = {settings}, .model = [this] { return model(); }, .out = out, .scale = 2},
               [this](const std::string& path) { return stamps.at(path); }) {
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -197,6 +202,62 @@ TEST(PictureWatch, APictureThatCannotBeWrittenIsSaidSoAndTheWatchGoesOn) {
   w.copies.offers = {"host_test_gauge.gau"};
   EXPECT_EQ(w.watch.poll(), "drew " + w.out);
   w.expect_picture_of_now();
+}
+
+// A panel of two modules, each read through copies of its own: a rebuild
+// of either draws again from its new copy and the other's last good one; a
+// refused copy is told about its own original; the panel file's change
+// draws from both modules as they are now.
+TEST(PictureWatch, APanelIsDrawnFromEachModulesCopiesAndAgainWhenOneChanges) {
+  std::string dir = testing::TempDir() + "picture_watch_panel";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string panel = dir + "/p.panel", out = dir + "/panel.png";
+  std::ofstream(panel) << "panel 140 80\ngauge knob two_gauges.gau\ngauge test host_test_gauge.gau at=70,0\n";
+  WatchedTarget target = watched_target(panel);
+  ASSERT_EQ(target.modules.size(), 2u);
+  EXPECT_EQ(target.files, std::vector<std::string>{panel});
+  OfferedCopies twin(target.modules[0], "two_gauges.gau"), test(target.modules[1]);
+  double course = 90;
+  std::map<std::string, FileStamp> stamps{{panel, {.exists = true, .size = 80, .written = 1}}};
+  LinkedModulePort port;
+  auto model = [&course] {
+    SimulatorModel m;
+    m.set(kCourse, course);
+    return m;
+  };
+  PictureWatch watch(port, {&twin, &test},
+                     {.files = target.files, .model = model, .out = out, .scale = 1, .panel = panel},
+                     [&stamps](const std::string& path) { return stamps.at(path); });
+  auto expect_picture_of_now = [&] {
+    SimulatorModel fresh = model();
+    draw_picture(port, panel, fresh, dir + "/rendered.png", 1);
+    EXPECT_EQ(file_bytes(out), file_bytes(dir + "/rendered.png")) << "the watch's picture differs from render's";
+  };
+
+  EXPECT_EQ(watch.draw(), "drew " + out);
+  expect_picture_of_now();
+  EXPECT_EQ(watch.poll(), std::nullopt) << "drew with nothing changed";
+
+  test.offers = {"no_install.gau"};
+  std::optional<std::string> line = watch.poll();
+  ASSERT_TRUE(line);
+  EXPECT_NE(line->find("not drawn: "), std::string::npos) << "the refused copy was not the one drawn: " << *line;
+  EXPECT_EQ(line->find("copies/"), std::string::npos) << "names a copy: " << *line;
+
+  course = 180;
+  test.offers = {"host_test_gauge.gau"};
+  EXPECT_EQ(watch.poll(), "drew " + out);
+  expect_picture_of_now();
+  EXPECT_EQ(twin.live, std::vector<std::string>{"copies/1/two_gauges.gau"}) << "the unchanged module was copied again";
+  EXPECT_EQ(test.live, std::vector<std::string>{"copies/3/host_test_gauge.gau"});
+
+  stamps[panel] = {.exists = true, .size = 81, .written = 2};
+  EXPECT_EQ(watch.poll(), std::nullopt) << "drew while the panel file may still be written";
+  EXPECT_EQ(watch.poll(), "drew " + out);
+  EXPECT_EQ(twin.live, std::vector<std::string>{"copies/2/two_gauges.gau"}) << "not drawn from the module as it is now";
+  EXPECT_EQ(test.live, std::vector<std::string>{"copies/4/host_test_gauge.gau"});
+  fs::remove_all(dir);
 }
 
 }  // namespace

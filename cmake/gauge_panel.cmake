@@ -1,0 +1,186 @@
+# Panels of the project's gauges (panels/): each is a panel file, which
+# names its modules by paths relative to itself, and add_panel() states
+# what is made of it. Everything else is read from the panel file: its
+# gauges' modules (matched to the targets that build them), their settings
+# and sweeps (each gauge's add_gauge() PICTURE and BENCH_SWEEPS), its
+# catalogue files.
+#
+#   add_panel(<panel file> [PICTURE <committed .png>] [ANIMATION <scenario>])
+#
+# Every panel is listed in panels.txt of the build tree, one
+# "<panel file> <key> <value>" a line, as gauge_module_settings.txt lists
+# a module: settings (its gauges' settings files one after another, in the
+# panel's order, so that a later gauge's value of a shared variable wins)
+# and bench_sweep (every sweep its gauges name, once each). scripts/bench
+# times each panel so (scripts/lib/gauge-settings.sh). Beside it,
+# panels/<name>.arguments holds render's arguments but -o, for
+# scripts/watch PANEL --render.
+#
+# PICTURE: the panel drawn by `gaugehost render` with those settings.
+# ANIMATION: a scenario that loads the panel (`panel FILE`), recorded as
+# the gauges' animations are (scripts/lib/record-animation) into a GIF
+# beside the picture, of the picture's name. The target panel_pictures
+# makes both into panels/ of the build tree, and scripts/docs copies each
+# where it belongs (panel_pictures.txt: one "made committed" pair a line).
+# Tests panel_<name>_picture_is_current and panel_<name>_animation_is_current
+# check the committed files against what gaugehost draws now.
+#
+# The panel files name the modules where the windows preset's tree puts
+# them (dist/, build/windows/test-modules/); a tree built elsewhere
+# (scripts/check-reproducible's) leaves the panels out, in one line.
+
+function(add_panel panel)
+  cmake_parse_arguments(P "" "PICTURE;ANIMATION" "" ${ARGN})
+  get_filename_component(panel ${panel} ABSOLUTE)
+  get_filename_component(name ${panel} NAME_WE)
+  get_filename_component(panel_dir ${panel} DIRECTORY)
+  file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${panel})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${panel})
+
+  # Each module the gauges' folders build, by the file it makes.
+  get_property(targets GLOBAL PROPERTY GAUGE_FOLDER_MODULES)
+  set(files "")
+  foreach(target ${targets})
+    get_target_property(dir ${target} LIBRARY_OUTPUT_DIRECTORY)
+    get_target_property(file_name ${target} OUTPUT_NAME)
+    list(APPEND files ${dir}/${file_name}.gau)
+  endforeach()
+
+  # The gauge and catalogue lines: the modules' targets, the catalogues.
+  file(STRINGS ${panel} lines)
+  set(number 0)
+  set(modules "")
+  set(catalogues "")
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "^[ \t]*gauge[ \t]+[^ \t]+[ \t]+\"?([^ \t\"]+)")
+      get_filename_component(module ${CMAKE_MATCH_1} ABSOLUTE BASE_DIR ${panel_dir})
+      list(FIND files ${module} at)
+      if(at LESS 0)
+        if(CMAKE_BINARY_DIR STREQUAL "${CMAKE_SOURCE_DIR}/build/windows"
+           AND GAUGE_DIST_DIR STREQUAL "${CMAKE_SOURCE_DIR}/dist")
+          message(FATAL_ERROR "${shown}:${number}: ${module} is no module a gauge of GAUGE_FOLDERS builds")
+        endif()
+        message(STATUS "${shown}: left out, its modules are not where this tree builds them")
+        return()
+      endif()
+      list(GET targets ${at} target)
+      list(APPEND modules ${target})
+    elseif(line MATCHES "^[ \t]*catalogue[ \t]+\"?([^ \t\"]+)")
+      get_filename_component(catalogue ${CMAKE_MATCH_1} ABSOLUTE BASE_DIR ${panel_dir})
+      list(APPEND catalogues ${catalogue})
+    endif()
+  endforeach()
+  if(NOT modules)
+    message(FATAL_ERROR "${shown}: no gauge line")
+  endif()
+
+  # Its settings and sweeps, from its gauges' add_gauge().
+  set(settings ${CMAKE_BINARY_DIR}/panels/${name}_settings.scn)
+  set(settings_text "# Written by the build: the settings of ${shown}'s gauges, in its order.\n")
+  set(setting_files "")
+  set(sweeps "")
+  foreach(target ${modules})
+    get_target_property(file ${target} GAUGE_SETTINGS)
+    get_target_property(target_sweeps ${target} GAUGE_BENCH_SWEEPS)
+    if(NOT file IN_LIST setting_files)
+      list(APPEND setting_files ${file})
+      file(READ ${file} text)
+      string(APPEND settings_text "${text}")
+      if(NOT text MATCHES "\n$")
+        string(APPEND settings_text "\n")
+      endif()
+    endif()
+    list(APPEND sweeps ${target_sweeps})
+  endforeach()
+  list(REMOVE_DUPLICATES sweeps)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${setting_files})
+  file(CONFIGURE OUTPUT ${settings} CONTENT "${settings_text}")
+  set(listed "${panel} settings ${settings}\n")
+  foreach(sweep ${sweeps})
+    string(APPEND listed "${panel} bench_sweep ${sweep}\n")
+  endforeach()
+  set_property(GLOBAL APPEND_STRING PROPERTY GAUGE_PANEL_LIST "${listed}")
+  # The panel's picture for `gaugehost watch` (scripts/watch PANEL
+  # --render): render's arguments but -o, one a line.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/panels/${name}.arguments CONTENT "${panel}\n--settings\n${settings}\n")
+  set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_MODULES ${modules})
+
+  if(P_ANIMATION AND NOT P_PICTURE)
+    message(FATAL_ERROR "add_panel(${shown}): ANIMATION needs a PICTURE, beside which its GIF lies")
+  endif()
+  if(NOT P_PICTURE)
+    return()
+  endif()
+  get_filename_component(committed ${P_PICTURE} ABSOLUTE)
+  set(made ${CMAKE_BINARY_DIR}/panels/${name}.png)
+  set(render ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> render ${panel} --settings ${settings} -o)
+  add_custom_command(OUTPUT ${made}
+    COMMAND ${render} ${made}
+    DEPENDS gaugehost ${modules} ${panel} ${setting_files} ${catalogues}
+    COMMENT "gaugehost render ${shown}"
+    VERBATIM)
+  set(outputs ${made})
+  set(manifest "${made} ${committed}\n")
+  set(drawn ${CMAKE_BINARY_DIR}/panels/check/${name}.png)
+  list(JOIN render "$<SEMICOLON>" render)
+  add_test(NAME panel_${name}_picture_is_current
+    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${render}$<SEMICOLON>${drawn}" -DDRAWN=${drawn}
+      -DCOMMITTED=${committed} -P ${CMAKE_SOURCE_DIR}/cmake/expect_current_picture.cmake)
+
+  if(P_ANIMATION)
+    get_filename_component(scenario ${P_ANIMATION} ABSOLUTE)
+    # The scenario plays this panel: its `panel` line names this file.
+    file(STRINGS ${scenario} loads REGEX "^[ \t]*panel[ \t]")
+    set(loaded "")
+    foreach(load ${loads})
+      string(REGEX REPLACE "^[ \t]*panel[ \t]+\"?([^ \t\"#]+).*" "\\1" load "${load}")
+      get_filename_component(scenario_dir ${scenario} DIRECTORY)
+      get_filename_component(load ${load} ABSOLUTE BASE_DIR ${scenario_dir})
+      list(APPEND loaded ${load})
+    endforeach()
+    if(NOT loaded STREQUAL panel)
+      message(FATAL_ERROR "add_panel(${shown}): ANIMATION ${P_ANIMATION} must load this panel once, with one `panel` line")
+    endif()
+    string(REGEX REPLACE "\\.png$" ".gif" committed_gif ${committed})
+    set(run ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> run ${scenario} --scale ${GAUGE_ANIMATION_SCALE})
+    set(record bash ${CMAKE_SOURCE_DIR}/scripts/lib/record-animation)
+    set(gif ${CMAKE_BINARY_DIR}/panels/${name}.gif)
+    add_custom_command(OUTPUT ${gif}
+      COMMAND ${record} ${CMAKE_BINARY_DIR}/panels/${name}-frames ${gif} ${run}
+      DEPENDS gaugehost ${modules} ${panel} ${scenario} ${catalogues}
+        ${CMAKE_SOURCE_DIR}/scripts/lib/record-animation ${CMAKE_SOURCE_DIR}/scripts/lib/animate
+      COMMENT "gaugehost run --record ${shown}"
+      VERBATIM)
+    list(APPEND outputs ${gif})
+    string(APPEND manifest "${gif} ${committed_gif}\n")
+    set(check ${CMAKE_BINARY_DIR}/panels/check/${name})
+    set(command ${record} ${check}-frames ${check}.gif ${run})
+    list(JOIN command "$<SEMICOLON>" command)
+    add_test(NAME panel_${name}_animation_is_current
+      COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${command}" -DDRAWN=${check}.gif
+        -DCOMMITTED=${committed_gif} -P ${CMAKE_SOURCE_DIR}/cmake/expect_current_picture.cmake)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_OUTPUTS ${outputs})
+  set_property(GLOBAL APPEND_STRING PROPERTY GAUGE_PANEL_MANIFEST "${manifest}")
+endfunction()
+
+# Once every panel of the including folder is stated: the targets (in that
+# folder, beside the rules they build) and the two lists. panel_modules
+# builds every module a panel names, for scripts/bench.
+function(write_panel_lists)
+  get_property(outputs GLOBAL PROPERTY GAUGE_PANEL_OUTPUTS)
+  get_property(manifest GLOBAL PROPERTY GAUGE_PANEL_MANIFEST)
+  get_property(listed GLOBAL PROPERTY GAUGE_PANEL_LIST)
+  get_property(modules GLOBAL PROPERTY GAUGE_PANEL_MODULES)
+  add_custom_target(panel_pictures DEPENDS ${outputs})
+  add_custom_target(panel_modules)
+  if(modules)
+    list(REMOVE_DUPLICATES modules)
+    add_dependencies(panel_modules ${modules})
+  endif()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/panel_pictures.txt CONTENT "${manifest}")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/panels.txt CONTENT "${listed}")
+endfunction()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/panels/check)
+cmake_language(DEFER CALL write_panel_lists)
