@@ -7,16 +7,10 @@ namespace {
 
 // One row of a face onto one row of the panel, `count` face pixels from
 // `from`, each `scale` panel pixels wide, the last cut at `room` panel
-// pixels. Written without a branch at scale 1, so that the compiler may
-// do several pixels at once: composing is most of a panel's frame.
+// pixels. At scale 1 (a face drawn as the simulator draws it) the whole
+// face goes through the canvas's copy of drawn pixels instead, several at
+// once: composing is most of a panel's frame.
 void put_row(uint32_t* to, const uint32_t* from, int32_t count, int32_t scale, int32_t room) {
-  if (scale == 1) {
-    for (int32_t i = 0; i < count; ++i) {
-      uint32_t rgb = from[i];
-      to[i] = rgb != kUndrawn ? rgb : to[i];
-    }
-    return;
-  }
   for (int32_t i = 0; i < count; ++i) {
     uint32_t rgb = from[i];
     if (rgb == kUndrawn) continue;
@@ -36,6 +30,10 @@ void compose_panel(Canvas& panel, const PanelBackground& background, std::span<c
     const Picture& face = *placed.canvas;
     const int32_t s = placed.scale;
     if (placed.x >= panel.width || placed.y >= panel.height) continue;
+    if (s == 1) {
+      draw_picture(panel, face, placed.x, placed.y);
+      continue;
+    }
     const int32_t room = panel.width - placed.x;  // panel pixels right of the place
     const int32_t count = std::min(face.width, (room + s - 1) / s);
     const int64_t rows = std::min<int64_t>(int64_t(face.height) * s, panel.height - placed.y);
