@@ -210,8 +210,12 @@ class ScenarioRun {
     const Picture& face = i.host().picture(i.host().gauge().root()->header.resource_id);
     if (x < face.width && y < face.height) return;  // the parser holds both to 0 and more
     stop(c, "point (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
-                std::to_string(face.width) + " x " + std::to_string(face.height) + " face");
+                std::to_string(face.width) + " x " + std::to_string(face.height) + " face" + of_gauge(c));
   }
+
+  // " of gauge NAME" where the command names a panel's gauge, for messages
+  // about its own face points.
+  static std::string of_gauge(const ScenarioCommand& c) { return c.gauge.empty() ? "" : " of gauge " + c.gauge; }
 
   // The text of the string element whose box holds the point, the last
   // drawn of several; stops the run when no string's box holds it.
@@ -225,7 +229,8 @@ class ScenarioRun {
         found = s;
     }
     if (!found)
-      stop(c, "no string element's box holds the point (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+      stop(c, "no string element's box holds the point (" + std::to_string(x) + ", " + std::to_string(y) + ")" +
+                  of_gauge(c));
     return found->text_buffer ? found->text_buffer : "";
   }
 
@@ -352,14 +357,14 @@ class ScenarioRun {
         if (x < 0 || y < 0 || x >= f.width || y >= f.height)
           stop(c, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
                       std::to_string(f.width) + " x " + std::to_string(f.height) +
-                      (panel_ && c.gauge.empty() ? " panel" : " face"));
+                      (panel_ && c.gauge.empty() ? " panel" : " face" + of_gauge(c)));
         uint32_t got = f.at(x, y);
         double tolerance = n.size() > 5 ? n[5] : 0;
         bool close_enough = std::fabs(double(got >> 16 & 0xFF) - n[2]) <= tolerance &&
                     std::fabs(double(got >> 8 & 0xFF) - n[3]) <= tolerance &&
                     std::fabs(double(got & 0xFF) - n[4]) <= tolerance;
         uint32_t want = c.u32(2) << 16 | c.u32(3) << 8 | c.u32(4);
-        std::string at = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        std::string at = " at (" + std::to_string(x) + ", " + std::to_string(y) + ")" + of_gauge(c);
         if (c.verb == ScenarioVerb::expect_pixel && !close_enough) fail(c, colour_text(want) + at, colour_text(got));
         if (c.verb == ScenarioVerb::expect_not_pixel && close_enough)
           fail(c, "a colour other than " + colour_text(want) + at, colour_text(got));
@@ -408,7 +413,7 @@ class ScenarioRun {
         PointOnFace at = face_point(c, x, y);
         std::string got = text_at(c, *at.installation, at.x, at.y);
         if (got != c.text)
-          fail(c, "text \"" + c.text + "\" at (" + std::to_string(x) + ", " + std::to_string(y) + ")",
+          fail(c, "text \"" + c.text + "\" at (" + std::to_string(x) + ", " + std::to_string(y) + ")" + of_gauge(c),
                "\"" + got + "\"");
         break;
       }
