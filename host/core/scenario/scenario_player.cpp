@@ -50,9 +50,13 @@ class ScenarioRun {
   // breaks the host's rules) stops the run at its line.
   int run(const std::vector<ScenarioCommand>& commands) {
     // A fault the text shows stops the run before its first line runs.
-    for (const ScenarioCommand& c : commands)
-      if (c.verb == ScenarioVerb::load && c.path.empty() && module_option_.empty())
-        stop(c, "load names no module, and run was given no --module FILE");
+    for (const ScenarioCommand& c : commands) {
+      if (c.verb != ScenarioVerb::load || !c.path.empty()) continue;
+      if (module_option_.empty()) stop(c, "load names no module, and run was given no --module FILE");
+      // soak PANEL --scenario hands its panel on as the module.
+      if (is_panel_path(module_option_))
+        stop(c, "load names no module, and " + module_option_ + " is a panel file: load it with a panel line");
+    }
     check_panel_lines(commands);
     for (const ScenarioCommand& c : commands) {
       LineContext context(file_ + ":" + std::to_string(c.line) + ": ");

@@ -109,6 +109,16 @@ TEST(ScenarioPlayer, FaultsKnownFromTheTextStopBeforeTheFirstLine) {
     EXPECT_EQ(std::string(e.what()), scenario + ":5: load names no module, and run was given no --module FILE");
   }
   EXPECT_FALSE(std::filesystem::exists(folder.dir + "/early.png")) << "line 3 ran before the refusal";
+  // The same when the module handed on is a panel file, as soak hands on its
+  // panel to the scenario it plays.
+  try {
+    play_scenario(port, scenario, folder.dir + "/p.panel");
+    ADD_FAILURE() << "expected the run to stop at the bare load of a panel";
+  } catch (const HostError& e) {
+    EXPECT_EQ(std::string(e.what()), scenario + ":5: load names no module, and " + folder.dir +
+                                         "/p.panel is a panel file: load it with a panel line");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.dir + "/early.png")) << "line 3 ran before the refusal";
 }
 
 TEST(ScenarioPlayer, ExpectTextComparesTheStringShownAfterTheLastTick) {
