@@ -20,14 +20,7 @@ set(GAUGE_ANIMATION_SCALE 1)
 # Called by add_gauge for a gauge of GAUGE_FOLDERS (Windows build) that
 # names an ANIMATION scenario.
 function(remember_gauge_animation module name shipped scenario)
-  if(shipped)
-    set(committed ${CMAKE_SOURCE_DIR}/docs/${name}.gif)
-  else()
-    set(committed ${CMAKE_CURRENT_SOURCE_DIR}/animation.gif)
-  endif()
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  set_property(GLOBAL APPEND PROPERTY GAUGE_ANIMATIONS
-    "${module}|${name}|${folder}|${committed}|${CMAKE_CURRENT_SOURCE_DIR}|${scenario}")
+  remember_gauge_showing(GAUGE_ANIMATIONS ${module} ${name} "${shipped}" gif animation.gif ${scenario})
 endfunction()
 
 # Once gaugehost is declared: the rules, the target and the checks.
@@ -37,13 +30,8 @@ function(add_gauge_animations)
   set(manifest "")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/animations ${CMAKE_BINARY_DIR}/animation_check)
   foreach(animation ${animations})
-    string(REPLACE "|" ";" animation "${animation}")
-    list(GET animation 0 module)
-    list(GET animation 1 name)
-    list(GET animation 2 folder)
-    list(GET animation 3 committed)
-    list(GET animation 4 folder_dir)
-    list(GET animation 5 scenario)
+    gauge_showing_fields("${animation}")
+    set(scenario ${input})
     gauge_catalogue_options(catalogues ${folder_dir})
     set(run ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> run ${scenario}
       --module $<TARGET_FILE:${module}> ${catalogues} --scale ${GAUGE_ANIMATION_SCALE})

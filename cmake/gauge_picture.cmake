@@ -117,17 +117,41 @@ function(gauge_default_picture_settings file folder)
   file(CONFIGURE OUTPUT ${file} CONTENT "${lines}")
 endfunction()
 
+# remember_gauge_showing(<list> <module target> <module name> <shipped>
+#                        <extension> <file in the folder> <input>)
+#
+# Appends to the global <list> what a gauge is shown by (its picture, its
+# animation): the module, the committed file (a deliverable's
+# docs/<module name>.<extension>, any other gauge's <file in the folder>),
+# the gauge's folder and the input it is drawn from. Called from the gauge's
+# folder; gauge_showing_fields() takes the record apart again.
+function(remember_gauge_showing list module name shipped extension local_file input)
+  if(shipped)
+    set(committed ${CMAKE_SOURCE_DIR}/docs/${name}.${extension})
+  else()
+    set(committed ${CMAKE_CURRENT_SOURCE_DIR}/${local_file})
+  endif()
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set_property(GLOBAL APPEND PROPERTY ${list}
+    "${module}|${name}|${folder}|${committed}|${CMAKE_CURRENT_SOURCE_DIR}|${input}")
+endfunction()
+
+# gauge_showing_fields(<record>): sets module, name, folder (its last
+# part), committed, folder_dir and input in the caller.
+macro(gauge_showing_fields record)
+  string(REPLACE "|" ";" _fields "${record}")
+  list(GET _fields 0 module)
+  list(GET _fields 1 name)
+  list(GET _fields 2 folder)
+  list(GET _fields 3 committed)
+  list(GET _fields 4 folder_dir)
+  list(GET _fields 5 input)
+endmacro()
+
 # Called by add_gauge for a gauge of GAUGE_FOLDERS (Windows build), with
 # the gauge's picture settings.
 function(remember_gauge_picture module name shipped settings)
-  if(shipped)
-    set(committed ${CMAKE_SOURCE_DIR}/docs/${name}.png)
-  else()
-    set(committed ${CMAKE_CURRENT_SOURCE_DIR}/picture.png)
-  endif()
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  set_property(GLOBAL APPEND PROPERTY GAUGE_PICTURES
-    "${module}|${name}|${folder}|${committed}|${CMAKE_CURRENT_SOURCE_DIR}|${settings}")
+  remember_gauge_showing(GAUGE_PICTURES ${module} ${name} "${shipped}" png picture.png ${settings})
 endfunction()
 
 # Once gaugehost is declared: the drawing rules, the target and the checks.
@@ -137,13 +161,8 @@ function(add_gauge_pictures)
   set(manifest "")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/renders ${CMAKE_BINARY_DIR}/picture_check)
   foreach(picture ${pictures})
-    string(REPLACE "|" ";" picture "${picture}")
-    list(GET picture 0 module)
-    list(GET picture 1 name)
-    list(GET picture 2 folder)
-    list(GET picture 3 committed)
-    list(GET picture 4 folder_dir)
-    list(GET picture 5 settings)
+    gauge_showing_fields("${picture}")
+    set(settings ${input})
     gauge_catalogue_options(catalogues ${folder_dir})
     set(png ${CMAKE_BINARY_DIR}/renders/${name}.png)
     set(picture $<TARGET_FILE:${module}> --settings ${settings} ${catalogues} --scale 2)
