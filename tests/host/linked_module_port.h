@@ -15,12 +15,24 @@
 // (module_file_check.h) and, when it passes, refused as no linked module.
 // Strings are painted as their background box alone.
 #pragma once
+#include "base/host_error.h"
 #include "module/module_port.h"
 
 class LinkedModulePort : public ModulePort {
  public:
   std::unique_ptr<ModuleFile> load(const std::string& path) override;
   std::unique_ptr<TextPainter> text_painter() override;
+};
+
+// A port that refuses every module once told to: a last good copy that no
+// longer loads.
+class RefusingPort : public LinkedModulePort {
+ public:
+  bool refuse = false;
+  std::unique_ptr<ModuleFile> load(const std::string& path) override {
+    if (refuse) throw HostError(path + ": refused by the test");
+    return LinkedModulePort::load(path);
+  }
 };
 
 // The source tree's tests/host/scenarios folder.

@@ -11,17 +11,6 @@
 
 namespace {
 
-// A port that refuses every module once told to: a last good copy that no
-// longer loads.
-class RefusingPort : public LinkedModulePort {
- public:
-  bool refuse = false;
-  std::unique_ptr<ModuleFile> load(const std::string& path) override {
-    if (refuse) throw HostError(path + ": refused by the test");
-    return LinkedModulePort::load(path);
-  }
-};
-
 constexpr uint32_t kCourse = 0x2D;
 
 struct Shown {

@@ -137,17 +137,6 @@ TEST(ReloadingPanel, ACopyThatFailsLeavesTheLastGoodOneAndTheOtherGauges) {
   }
 }
 
-// A port that refuses every module once told to: a last good copy that no
-// longer loads.
-class RefusingPort : public LinkedModulePort {
- public:
-  bool refuse = false;
-  std::unique_ptr<ModuleFile> load(const std::string& path) override {
-    if (refuse) throw HostError(path + ": refused by the test");
-    return LinkedModulePort::load(path);
-  }
-};
-
 TEST(ReloadingPanel, AModuleWhoseLastGoodCopyFailsTooLeavesItsGaugesEmptyAndTheOthersShown) {
   RefusingPort port;
   SimulatorModel model;
