@@ -6,7 +6,7 @@
 add_library(gauge_code_flags INTERFACE)
 target_link_libraries(gauge_code_flags INTERFACE gauge_warnings)
 target_compile_options(gauge_code_flags INTERFACE
-  -Wno-missing-field-initializers -Werror=return-type
+  -Werror=return-type
   -fno-exceptions -fno-rtti)
 if(GAUGE_TARGET STREQUAL "windows" OR GAUGE_ROUTINE_COST)
   target_compile_options(gauge_code_flags INTERFACE
