@@ -53,7 +53,8 @@ TEST(EveryGaugeModule, EveryMouseAreaLiesOnTheFace) {
 }
 
 // GAUGE_VERSION_TEXTS: "key=value|key=value...", the texts add_gauge() wrote
-// into the resource script.
+// into the resource script; GAUGE_FIXED_VERSION the project's version, four
+// numbers.
 std::vector<VersionText> version_texts() {
   static std::vector<std::string> pieces;
   std::vector<VersionText> texts;
@@ -73,7 +74,8 @@ std::vector<VersionText> version_texts() {
 }
 
 TEST(EveryGaugeModule, VersionResourceHoldsTheTextsAddGaugeWrote) {
-  expect_version_resource(loaded_module(), {.file_version = {1, 0, 0, 0}, .product_version = {1, 0, 0, 0},
+  expect_version_resource(loaded_module(), {.file_version = {GAUGE_FIXED_VERSION},
+                                            .product_version = {GAUGE_FIXED_VERSION},
                                             .language = 0x0409, .code_page = 0x04B0, .texts = version_texts()});
 }
 
