@@ -306,15 +306,21 @@ EXPORTS
 endfunction()
 
 # add_gauge_test_subfolders(<name>): tests/<name>/ of every gauge folder
-# that has one (art, fuzz, cost), for the tree that builds that kind of test.
+# that has one (art, fuzz, cost), for the tree that builds that kind of test,
+# and tests/pinned/<name>/, a shipped gauge's own values. Each is added with
+# GAUGE_UNDER_TEST (the gauge's target) and GAUGE_UNDER_TEST_DIR (its folder).
 function(add_gauge_test_subfolders name)
   get_property(gauges GLOBAL PROPERTY GAUGE_FOLDER_DIRS)
   foreach(entry ${gauges})
     string(REGEX REPLACE "^[^|]+\\|" "" folder "${entry}")
-    if(EXISTS ${folder}/tests/${name}/CMakeLists.txt)
-      file(RELATIVE_PATH gauge ${PROJECT_SOURCE_DIR} ${folder})
-      add_subdirectory(${folder}/tests/${name} ${CMAKE_BINARY_DIR}/${gauge}/tests/${name})
-    endif()
+    string(REGEX REPLACE "\\|.*$" "" GAUGE_UNDER_TEST "${entry}")
+    set(GAUGE_UNDER_TEST_DIR ${folder})  # for the folder's CMakeLists.txt
+    file(RELATIVE_PATH gauge ${PROJECT_SOURCE_DIR} ${folder})
+    foreach(tests tests tests/pinned)
+      if(EXISTS ${folder}/${tests}/${name}/CMakeLists.txt)
+        add_subdirectory(${folder}/${tests}/${name} ${CMAKE_BINARY_DIR}/${gauge}/${tests}/${name})
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 
