@@ -131,9 +131,9 @@ TEST(PanelFile, ReadsPathsAsUsersWriteThem) {
   for (const Case& c : cases) {
     const std::string written = c.written;
     const std::string bare = written[0] == '"' ? written.substr(1, written.size() - 2) : written;
-    PanelFile p = parse_panel("panel 400 200 background=" + written + "\r\ncatalogue " + written + "\r\ngauge nav " +
-                                  written + " at=300,0\r\n",
-                              "my.panel", "here");
+    std::string text = "panel 400 200 background=";
+    text.append(written).append("\r\ncatalogue ").append(written).append("\r\ngauge nav ").append(written);
+    PanelFile p = parse_panel(text + " at=300,0\r\n", "my.panel", "here");
     ASSERT_EQ(p.gauges.size(), 1u) << written;
     EXPECT_EQ(p.gauges[0].module, c.path) << written;
     EXPECT_EQ(p.gauges[0].module_as_written, bare) << written;
