@@ -88,7 +88,7 @@ void Panel::fit(Gauge& g) {
   const PanelGauge& p = *g.placement;
   GaugeModule* module = modules_.at(g.module_number).get();
   size_t index = gauge_index(p, *module);
-  Picture face = module->bitmaps().load(module->gauge(index).root()->header.resource_id);
+  Bitmap face = module->bitmaps().load(module->gauge(index).root()->header.resource_id);
   if (p.x + int64_t(face.width) * p.scale > file_.width || p.y + int64_t(face.height) * p.scale > file_.height)
     throw HostError(p.where + ": gauge " + p.name + "'s " + std::to_string(face.width) + " x " +
                     std::to_string(face.height) + " face at scale " + std::to_string(p.scale) + ", placed at (" +

@@ -15,7 +15,7 @@
 #include "model/built_in_catalogue.h"
 #include "model/catalogue_file.h"
 #include "module/gauge_lifecycle.h"
-#include "module/panel_services_table.h"
+#include "module/service_table.h"
 #include "panel/panel.h"
 #include "scenario/scenario.h"
 
@@ -212,7 +212,7 @@ class ScenarioRun {
   // A face point of click, expect-cursor and expect-help: within the root
   // bitmap, x in 0 to width - 1 and y in 0 to height - 1.
   void require_on_face(const ScenarioCommand& c, GaugeInstallation& i, int32_t x, int32_t y) {
-    const Picture& face = i.host().picture(i.host().gauge().root()->header.resource_id);
+    const Bitmap& face = i.host().bitmap(i.host().gauge().root()->header.resource_id);
     if (x < face.width && y < face.height) return;  // the parser holds both to 0 and more
     stop(c, "point (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
                 std::to_string(face.width) + " x " + std::to_string(face.height) + " face" + of_gauge(c));

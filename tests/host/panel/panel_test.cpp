@@ -1,4 +1,4 @@
-// A panel on the stand-in modules of linked_module_port.h: the module of two
+// A panel on the stand-in modules of in_program_port.h: the module of two
 // gauges placed gauge by gauge beside the test gauge, on one model.
 #include "panel/panel.h"
 
@@ -9,7 +9,7 @@
 
 #include "base/host_error.h"
 #include "drawing/png_file.h"
-#include "linked_module_port.h"
+#include "in_program_port.h"
 #include "model/simulator_model.h"
 #include "panel/panel_description.h"
 
@@ -38,7 +38,7 @@ const char* const kTwoAndTest =
 
 TEST(Panel, LoadsAModuleNamedTwiceOnceWithAnInstallationPerGauge) {
   PanelFolder f;
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   Panel panel(port, read_panel_file(f.write("p.panel", kTwoAndTest)), model);
   ASSERT_EQ(panel.gauges().size(), 3u);
@@ -52,7 +52,7 @@ TEST(Panel, LoadsAModuleNamedTwiceOnceWithAnInstallationPerGauge) {
 
 TEST(Panel, AnEventOneGaugeSendsChangesWhatAnotherShowsNextFrame) {
   PanelFolder f;
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   Panel panel(port, read_panel_file(f.write("p.panel", kTwoAndTest)), model);
   model.set(0x2D, 41);
@@ -77,7 +77,7 @@ TEST(Panel, AnEventOneGaugeSendsChangesWhatAnotherShowsNextFrame) {
 
 TEST(Panel, FindsTheTopmostGaugeUnderAPanelPoint) {
   PanelFolder f;
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   Panel panel(port,
               read_panel_file(f.write("p.panel",
@@ -110,9 +110,9 @@ TEST(Panel, FindsTheTopmostGaugeUnderAPanelPoint) {
 
 TEST(Panel, ComposesTheBackgroundAndEachGaugesLastFrame) {
   PanelFolder f;
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
-  Picture wall{210, 80, std::vector<uint32_t>(210 * 80, 0x102030)};
+  Bitmap wall{210, 80, std::vector<uint32_t>(210 * 80, 0x102030)};
   write_png(wall, f.dir + "/wall.png", 1);
   Panel panel(port,
               read_panel_file(f.write("p.panel",
@@ -144,7 +144,7 @@ TEST(Panel, RefusesWhatTheFileNamesButCannotBeAtItsLine) {
   PanelFolder f;
   f.write("text.gau", "This is a text file, not a module.\n");
   f.write("bad.png", "no image");
-  Picture small{10, 10, std::vector<uint32_t>(100, 1)};
+  Bitmap small{10, 10, std::vector<uint32_t>(100, 1)};
   write_png(small, f.dir + "/small.png", 1);
   const std::string panel = "panel 200 80\n";
   struct Case {
@@ -174,7 +174,7 @@ TEST(Panel, RefusesWhatTheFileNamesButCannotBeAtItsLine) {
     std::string expected = path + ":" + c.message;
     std::string got;
     try {
-      LinkedModulePort port;
+      InProgramPort port;
       SimulatorModel model;
       Panel p(port, read_panel_file(path), model);
     } catch (const HostError& e) {
@@ -192,7 +192,7 @@ namespace {
 // gauges it is, where it stands and at what scale.
 TEST(Panel, DescribesEachGaugeByItsNameWithItsModulePlaceAndScale) {
   PanelFolder f;
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   Panel panel(port, read_panel_file(f.write("p.panel", kTwoAndTest)), model);
   const std::string text = describe_panel(panel, model);

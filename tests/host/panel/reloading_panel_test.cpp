@@ -1,5 +1,5 @@
 // A panel's modules reloaded one at a time, on the stand-in modules of
-// linked_module_port.h: the module of two gauges (knob and readout) beside
+// in_program_port.h: the module of two gauges (knob and readout) beside
 // the test gauge, each module file with scripted copies. A module that
 // fails to reload leaves the other gauges and the model as they were.
 #include "panel/reloading_panel.h"
@@ -9,7 +9,7 @@
 #include <map>
 
 #include "base/host_error.h"
-#include "linked_module_port.h"
+#include "in_program_port.h"
 #include "scripted_copies.h"
 
 namespace {
@@ -24,7 +24,7 @@ const char* const kPanel =
     "gauge test tested.gau at=140,10\n";
 
 struct Shown {
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   ReloadingPanel reloading;
   std::vector<LoggedEvent> events_before;
@@ -168,7 +168,7 @@ TEST(ReloadingPanel, AModuleWhoseLastGoodCopyFailsTooLeavesItsGaugesEmptyAndTheO
 }
 
 TEST(ReloadingPanel, AFirstCopyThatFailsIsRefusedAtItsLineAboutTheOriginal) {
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   struct Case {
     const char* twins, *tested;  // each module's first copy

@@ -1,4 +1,4 @@
-// The scenario player on the stand-in modules of linked_module_port.h: the
+// The scenario player on the stand-in modules of in_program_port.h: the
 // test gauge's own scenario, expect-text, --module, and every run-time
 // fault stopping at its line.
 #include "scenario/scenario_player.h"
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <regex>
 
-#include "linked_module_port.h"
+#include "in_program_port.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::string filled(std::string text, const ScenarioFolder& f, const std::string&
 }  // namespace
 
 TEST(ScenarioPlayer, PlaysTheTestGaugesScenario) {
-  LinkedModulePort port;
+  InProgramPort port;
   EXPECT_EQ(play_scenario(port, host_scenarios_dir() + "/host_test_gauge.scn"), 0);
 }
 
@@ -81,7 +81,7 @@ TEST(ScenarioPlayer, RunTimeFaultsStopAtTheirLine) {
       {"expect-needle before a frame", "load host_test_gauge.gau\nexpect-needle-angle 0x89 90\n",
        "{s}:2: installation 1 has drawn no frame; tick first"},
   };
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -98,7 +98,7 @@ TEST(ScenarioPlayer, RunTimeFaultsStopAtTheirLine) {
 // A fault the text shows (a bare load with no --module) stops the run
 // before its first line runs: the picture of line 3 is never written.
 TEST(ScenarioPlayer, FaultsKnownFromTheTextStopBeforeTheFirstLine) {
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   std::string scenario =
       folder.write("bare.scn", "load host_test_gauge.gau\ntick\nrender early.png\nunload\nload\n");
@@ -122,7 +122,7 @@ TEST(ScenarioPlayer, FaultsKnownFromTheTextStopBeforeTheFirstLine) {
 }
 
 TEST(ScenarioPlayer, ExpectTextComparesTheStringShownAfterTheLastTick) {
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   // The readout's box: (0, 50), 64 x 14; it shows the whole part of 0x2D.
   std::string scenario = folder.write("text.scn",
@@ -161,7 +161,7 @@ TEST(ScenarioPlayer, ExpectNeedleReadsTheNeedleByItsScaleOrItsDial) {
       {"expect-needle-angle 0x89 359 1", true},
       {"expect-needle-angle 0x89 2 1", false},
   };
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.check);
@@ -197,7 +197,7 @@ TEST(ScenarioPlayer, ExpectNeedleReadsTheNeedleByItsScaleOrItsDial) {
 }
 
 TEST(ScenarioPlayer, PlaysAPanelOfEachGaugeOfAModuleOfTwo) {
-  LinkedModulePort port;
+  InProgramPort port;
   EXPECT_EQ(play_scenario(port, host_scenarios_dir() + "/two_gauges_panel.scn"), 0);
 }
 
@@ -238,7 +238,7 @@ TEST(ScenarioPlayer, PanelFaultsStopAtTheirLine) {
        true},
       {"a missing panel file", "panel none.panel", "none.panel: cannot open the panel file", true},
   };
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   folder.write("p.panel",
                "panel 220 90\ngauge knob two_gauges.gau\ngauge readout two_gauges.gau gauge=2 at=70,0\n"
@@ -260,7 +260,7 @@ TEST(ScenarioPlayer, PanelFaultsStopAtTheirLine) {
 }
 
 TEST(ScenarioPlayer, ABareLoadTakesTheModuleOfTheOption) {
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   std::string scenario = folder.write("bare.scn", "load\ntick\nexpect-text 0 50 \"0\"\nunload\nload\nexpect-var 0x2D 0\n");
   EXPECT_EQ(play_scenario(port, scenario, "host_test_gauge.gau"), 0);
@@ -276,7 +276,7 @@ TEST(ScenarioPlayer, ABareLoadTakesTheModuleOfTheOption) {
 // frames: it ends the program at once, naming the line too.
 TEST(ScenarioPlayerDeathTest, AFaultInsideAServiceNamesItsLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   std::string scenario = folder.write("no_bitmaps.scn", "# install_elements loads the face\nload no_bitmaps.gau\n");
   EXPECT_EXIT(play_scenario(port, scenario), testing::ExitedWithCode(1),

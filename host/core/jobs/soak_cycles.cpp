@@ -1,4 +1,4 @@
-#include "run/soak_cycles.h"
+#include "jobs/soak_cycles.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-// A bitmap while it is drawn: a Cairo surface with alpha, where what is left
+// A draft: a bitmap while it is drawn, a Cairo surface with alpha, where what is left
 // transparent becomes the see-through colour. Cairo draws the anti-aliased
 // shapes; the methods here set exact pixels where the inventory fixes them.
 //
@@ -24,12 +24,12 @@ struct PixelBox {
   int height() const { return y1 - y0 + 1; }
 };
 
-class Picture {
+class Draft {
  public:
-  Picture(int width, int height);
-  ~Picture();
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
+  Draft(int width, int height);
+  ~Draft();
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -65,11 +65,11 @@ class Picture {
   PaletteDesign palette_;
 };
 
-// Reduces a drawn picture to its 256-entry table (see palette_design.h).
-IndexedImage quantise(Picture& picture);
+// Reduces a drawn draft to its 256-entry table (see palette_design.h).
+IndexedImage quantise(Draft& draft);
 
 // The same for any hard-edged pixels: the design's colours kept exactly,
 // see-through pixels at entry 0, and no drawn pixel pure black.
-IndexedImage reduce_colours(const Picture::Resolved& pixels, const PaletteDesign& design);
+IndexedImage reduce_colours(const Draft::Resolved& pixels, const PaletteDesign& design);
 
 }  // namespace art

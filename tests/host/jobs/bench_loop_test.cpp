@@ -1,13 +1,13 @@
-// Bench's loop on the test gauge (linked_module_port.h), timed by a clock
+// Bench's loop on the test gauge (in_program_port.h), timed by a clock
 // that moves one second per reading, so that every figure is known.
-#include "run/bench_loop.h"
+#include "jobs/bench_loop.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "linked_module_port.h"
+#include "in_program_port.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ double one_second_per_reading() { return readings++; }
 }  // namespace
 
 TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   GaugeSession session(port, "host_test_gauge.gau", model);
   readings = 0;
@@ -51,7 +51,7 @@ TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/p.panel") << "panel 200 80\ngauge knob two_gauges.gau\n"
                                      "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n";
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   Panel panel(port, read_panel_file(dir + "/p.panel"), model);
   readings = 0;

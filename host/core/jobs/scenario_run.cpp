@@ -1,10 +1,10 @@
-#include "run/scenario_run.h"
+#include "jobs/scenario_run.h"
 
 #include <cstdio>
 #include <optional>
 
 #include "base/host_error.h"
-#include "run/frame_recorder.h"
+#include "jobs/frame_recorder.h"
 #include "scenario/scenario_player.h"
 
 int run_scenario(ModulePort& port, const ScenarioRunRequest& request) {
@@ -14,7 +14,7 @@ int run_scenario(ModulePort& port, const ScenarioRunRequest& request) {
   FrameSeen seen;
   if (!request.record.empty()) {
     recorder.emplace(request.record, request.scale == 0 ? 1 : request.scale);
-    seen = [&recorder](const Picture& frame) { recorder->record(frame); };
+    seen = [&recorder](const Bitmap& frame) { recorder->record(frame); };
   }
   int failures = play_scenario(port, request.scenario, request.module, request.catalogues, seen);
   if (recorder) std::printf("%s: %d frame(s) recorded\n", recorder->folder().c_str(), recorder->frames());

@@ -1,4 +1,4 @@
-#include "run/copy_floor.h"
+#include "jobs/copy_floor.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 // states, 3 resource numbers on, are the size of its first.
 class SizedBitmaps : public BitmapSource {
  public:
-  Picture load(uint32_t id) override {
+  Bitmap load(uint32_t id) override {
     auto width = static_cast<int32_t>((id - 1) % 3 + 1), height = width + 1;
     return {width, height, std::vector<uint32_t>(size_t(width) * size_t(height), 0x808080)};
   }
@@ -59,7 +59,7 @@ TEST(CopyFloor, SpansPlaceEachKindAsItsRecordStands) {
   for (size_t i = 0; i < spans.size(); ++i) {
     const Case& c = cases[i];
     const Span& got = spans[i];
-    EXPECT_EQ(got.pixels, c.bitmap ? host.picture(c.bitmap).pixels.data() : nullptr) << c.what;
+    EXPECT_EQ(got.pixels, c.bitmap ? host.bitmap(c.bitmap).pixels.data() : nullptr) << c.what;
     EXPECT_EQ((std::vector<int32_t>{got.width, got.height, got.x, got.y}),
               (std::vector<int32_t>{c.place.width, c.place.height, c.place.x, c.place.y}))
         << c.what << ": width, height, x, y";

@@ -18,7 +18,7 @@
 #include "base/host_error.h"
 #include "module/module_port.h"
 
-class LinkedModulePort : public ModulePort {
+class InProgramPort : public ModulePort {
  public:
   std::unique_ptr<ModuleFile> load(const std::string& path) override;
   std::unique_ptr<TextPainter> text_painter() override;
@@ -26,12 +26,12 @@ class LinkedModulePort : public ModulePort {
 
 // A port that refuses every module once told to: a last good copy that no
 // longer loads.
-class RefusingPort : public LinkedModulePort {
+class RefusingPort : public InProgramPort {
  public:
   bool refuse = false;
   std::unique_ptr<ModuleFile> load(const std::string& path) override {
     if (refuse) throw HostError(path + ": refused by the test");
-    return LinkedModulePort::load(path);
+    return InProgramPort::load(path);
   }
 };
 

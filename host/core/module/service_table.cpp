@@ -1,4 +1,4 @@
-#include "module/panel_services_table.h"
+#include "module/service_table.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -107,12 +107,12 @@ HostServiceTable make_table() {
 
 }  // namespace
 
-HostServiceTable& panel_services_table() {
+HostServiceTable& service_table() {
   static HostServiceTable table = make_table();
   return table;
 }
 
-void bind_panel_services(ElementHost* h) { bound_host = h; }
+void bind_service_host(ElementHost* h) { bound_host = h; }
 void bind_event_model(SimulatorModel* model) { event_model = model; }
 
 std::string& stop_context() {

@@ -1,4 +1,4 @@
-#include "picture.h"
+#include "draft.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,7 +7,7 @@
 
 namespace art {
 
-Picture::Picture(int width, int height)
+Draft::Draft(int width, int height)
     : width_(width),
       height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
@@ -17,16 +17,16 @@ Picture::Picture(int width, int height)
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GRAY);
 }
 
-Picture::~Picture() {
+Draft::~Draft() {
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
 }
 
-void Picture::set_colour(Rgb c, double alpha) {
+void Draft::set_colour(Rgb c, double alpha) {
   cairo_set_source_rgba(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
 }
 
-uint32_t* Picture::row(int y) {
+uint32_t* Draft::row(int y) {
   unsigned char* data = cairo_image_surface_get_data(surface_);
   int stride = cairo_image_surface_get_stride(surface_);
   return reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
@@ -36,7 +36,7 @@ static uint32_t opaque(Rgb c) {
   return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
-void Picture::fill_box(PixelBox box, Rgb c) {
+void Draft::fill_box(PixelBox box, Rgb c) {
   cairo_surface_flush(surface_);
   for (int y = std::max(box.y0, 0); y <= std::min(box.y1, height_ - 1); ++y)
     for (int x = std::max(box.x0, 0); x <= std::min(box.x1, width_ - 1); ++x)
@@ -44,9 +44,9 @@ void Picture::fill_box(PixelBox box, Rgb c) {
   cairo_surface_mark_dirty(surface_);
 }
 
-void Picture::set_pixel(int x, int y, Rgb c) { fill_box({x, y, x, y}, c); }
+void Draft::set_pixel(int x, int y, Rgb c) { fill_box({x, y, x, y}, c); }
 
-void Picture::blend_pixel(int x, int y, Rgb c, double coverage) {
+void Draft::blend_pixel(int x, int y, Rgb c, double coverage) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   cairo_surface_flush(surface_);
   uint32_t old = row(y)[x];
@@ -61,26 +61,26 @@ void Picture::blend_pixel(int x, int y, Rgb c, double coverage) {
   cairo_surface_mark_dirty(surface_);
 }
 
-void Picture::paste(const IndexedImage& image, int x0, int y0) {
+void Draft::paste(const IndexedImage& image, int x0, int y0) {
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x)
       if (image.indices[y * image.width + x] != 0)
         set_pixel(x0 + x, y0 + y, image.at(x, y));
 }
 
-void Picture::mirror_left_right() {
+void Draft::mirror_left_right() {
   cairo_surface_flush(surface_);
   for (int y = 0; y < height_; ++y) std::reverse(row(y), row(y) + width_);
   cairo_surface_mark_dirty(surface_);
 }
 
-void Picture::write_png(const char* path) {
+void Draft::write_png(const char* path) {
   cairo_surface_flush(surface_);
   if (cairo_surface_write_to_png(surface_, path) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error(std::string("cannot write ") + path);
 }
 
-Picture::Resolved Picture::resolve() {
+Draft::Resolved Draft::resolve() {
   cairo_surface_flush(surface_);
   Resolved out{width_, height_, {}, {}};
   out.colours.reserve(static_cast<size_t>(width_) * height_);

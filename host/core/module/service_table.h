@@ -14,8 +14,8 @@ struct HostServiceTable {
   void* spare_slots[87];
 };
 
-HostServiceTable& panel_services_table();
-void bind_panel_services(ElementHost* host);
+HostServiceTable& service_table();
+void bind_service_host(ElementHost* host);
 // send_event acts on this model; it may be bound before the gauge installs.
 void bind_event_model(SimulatorModel* model);
 

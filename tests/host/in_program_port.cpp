@@ -1,4 +1,4 @@
-#include "linked_module_port.h"
+#include "in_program_port.h"
 
 #include <fstream>
 #include <map>
@@ -48,7 +48,7 @@ class RcBitmaps : public BitmapSource {
       files_[uint32_t(std::stoul(number, nullptr, 0))] = folder + "/" + file.substr(1, file.size() - 2);
     }
   }
-  Picture load(uint32_t resource_id) override {
+  Bitmap load(uint32_t resource_id) override {
     auto it = files_.find(resource_id);
     if (it == files_.end()) throw HostError("bitmap resource " + hex(resource_id) + " is missing from the module");
     std::vector<uint8_t> bytes = file_bytes(it->second);
@@ -62,7 +62,7 @@ class RcBitmaps : public BitmapSource {
 
 class NoBitmaps : public BitmapSource {
  public:
-  Picture load(uint32_t resource_id) override {
+  Bitmap load(uint32_t resource_id) override {
     throw HostError("bitmap resource " + hex(resource_id) + " is missing from the module");
   }
 };
@@ -134,7 +134,7 @@ class BoxPainter : public TextPainter {
 
 }  // namespace
 
-std::unique_ptr<ModuleFile> LinkedModulePort::load(const std::string& path) {
+std::unique_ptr<ModuleFile> InProgramPort::load(const std::string& path) {
   std::string name = path.substr(path.find_last_of("/\\") + 1);
   if (name == "host_test_gauge.gau")
     return std::make_unique<TestGaugeFile>(path, source_file("tests/host/gauge/host_test_gauge.rc"));
@@ -149,6 +149,6 @@ std::unique_ptr<ModuleFile> LinkedModulePort::load(const std::string& path) {
   throw HostError(path + ": no module of this name is linked into the test program");
 }
 
-std::unique_ptr<TextPainter> LinkedModulePort::text_painter() { return std::make_unique<BoxPainter>(); }
+std::unique_ptr<TextPainter> InProgramPort::text_painter() { return std::make_unique<BoxPainter>(); }
 
 std::string host_scenarios_dir() { return source_file("tests/host/scenarios"); }

@@ -1,4 +1,4 @@
-#include "records/panel_variables.h"
+#include "records/used_variables.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +17,25 @@ std::unique_ptr<FakeModule> gauge_with_string() {
   return m;
 }
 
-std::vector<uint32_t> numbers(const std::vector<PanelVariable>& variables) {
+std::vector<uint32_t> numbers(const std::vector<UsedVariable>& variables) {
   std::vector<uint32_t> n;
   n.reserve(variables.size());
-  for (const PanelVariable& v : variables) n.push_back(v.number);
+  for (const UsedVariable& v : variables) n.push_back(v.number);
   return n;
 }
 
-TEST(PanelVariables, ListsElementVariablesInDrawingOrderThenLookedUpOnes) {
+TEST(UsedVariables, ListsElementVariablesInDrawingOrderThenLookedUpOnes) {
   auto m = gauge_with_string();
   m->needle.variable.variable_id = 0x89;
   m->icon.variable.variable_id = 0;  // names nothing
   m->string.variables[0].variable_id = 0x2D;
   m->string.variables[2].variable_id = 0x89;  // named twice, listed once
   ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-  auto variables = panel_variables(graph.gauges[0], {0x2B, 0x2D, 0x2A}, built_in_catalogue());
+  auto variables = used_variables(graph.gauges[0], {0x2B, 0x2D, 0x2A}, built_in_catalogue());
   EXPECT_EQ(numbers(variables), (std::vector<uint32_t>{0x89, 0x2D, 0x2B, 0x2A}));
 }
 
-TEST(PanelVariables, TakesTheCatalogueRangeElseTheScaleTablesElseAHundredEachWay) {
+TEST(UsedVariables, TakesTheCatalogueRangeElseTheScaleTablesElseAHundredEachWay) {
   struct Case {
     const char* what;
     uint32_t variable;
@@ -54,9 +54,9 @@ TEST(PanelVariables, TakesTheCatalogueRangeElseTheScaleTablesElseAHundredEachWay
     m->scale[0].value = c.first_mark;
     m->scale[1].value = c.last_mark;
     ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-    auto variables = panel_variables(graph.gauges[0], {}, built_in_catalogue());
+    auto variables = used_variables(graph.gauges[0], {}, built_in_catalogue());
     ASSERT_EQ(variables.size(), 1u) << c.what;
-    const PanelVariable& v = variables[0];
+    const UsedVariable& v = variables[0];
     EXPECT_EQ(v.low, c.low) << c.what;
     EXPECT_EQ(v.high, c.high) << c.what;
     EXPECT_EQ(v.step, c.step) << c.what;
@@ -65,7 +65,7 @@ TEST(PanelVariables, TakesTheCatalogueRangeElseTheScaleTablesElseAHundredEachWay
   auto m = gauge_with_string();
   m->icon.variable.variable_id = 0x600;  // no needle shows it
   ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-  auto variables = panel_variables(graph.gauges[0], {}, built_in_catalogue());
+  auto variables = used_variables(graph.gauges[0], {}, built_in_catalogue());
   ASSERT_EQ(variables.size(), 1u);
   EXPECT_EQ(variables[0].name, "variable 0x600");
   EXPECT_EQ(variables[0].low, -100);
@@ -74,7 +74,7 @@ TEST(PanelVariables, TakesTheCatalogueRangeElseTheScaleTablesElseAHundredEachWay
 
 // A variable of a user's catalogue: its range, and its place in the list
 // through the event that acts on it.
-TEST(PanelVariables, TakesAUsersCatalogueAndTheVariablesItsEventsActOn) {
+TEST(UsedVariables, TakesAUsersCatalogueAndTheVariablesItsEventsActOn) {
   Catalogue catalogue = built_in_catalogue();
   merge_catalogue(catalogue, parse_catalogue("variable 0x500 vertical_speed f64 range=-2000..2000 step=100\n"
                                              "event 0x11000 climb step 0x500 100 clamp\n",
@@ -91,9 +91,9 @@ TEST(PanelVariables, TakesAUsersCatalogueAndTheVariablesItsEventsActOn) {
   auto m = gauge_with_string();
   m->needle.variable.variable_id = 0x2D;
   ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-  auto variables = panel_variables(graph.gauges[0], also_used, catalogue);
+  auto variables = used_variables(graph.gauges[0], also_used, catalogue);
   ASSERT_EQ(variables.size(), 3u);
-  const PanelVariable& vs = variables[2];
+  const UsedVariable& vs = variables[2];
   EXPECT_EQ(vs.number, 0x500u);
   EXPECT_EQ(vs.name, "vertical_speed");
   EXPECT_EQ(vs.low, -2000);

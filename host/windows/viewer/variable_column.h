@@ -11,15 +11,15 @@
 #include "view/variable_rows.h"
 #include "view/view_layout.h"
 
-class VariablePanel {
+class VariableColumn {
  public:
-  static constexpr int kRowHeight = kPanelRowHeight;
+  static constexpr int kRowHeight = kVariableRowHeight;
 
-  VariablePanel(HWND parent, int x, int y, int width, const std::vector<PanelVariable>& variables,
+  VariableColumn(HWND parent, int x, int y, int width, const std::vector<UsedVariable>& variables,
                 SimulatorModel& model);
-  ~VariablePanel();
-  VariablePanel(const VariablePanel&) = delete;
-  VariablePanel& operator=(const VariablePanel&) = delete;
+  ~VariableColumn();
+  VariableColumn(const VariableColumn&) = delete;
+  VariableColumn& operator=(const VariableColumn&) = delete;
 
   // Shows the model's values in every control that is not being edited.
   void show_values();
@@ -32,7 +32,7 @@ class VariablePanel {
   std::string apply_edit(HWND control);
   void step(int direction) { rows_.step(direction); }
   void select_next(int direction);
-  const PanelVariable* selected() const { return rows_.selected(); }
+  const UsedVariable* selected() const { return rows_.selected(); }
   bool owns_edit(HWND control) const;
 
  private:

@@ -1,4 +1,4 @@
-#include "run/picture.h"
+#include "jobs/picture.h"
 
 #include "drawing/png_file.h"
 #include "panel/panel.h"

@@ -1,18 +1,18 @@
-// Soak's cycles and checks on the test gauge (linked_module_port.h), with
+// Soak's cycles and checks on the test gauge (in_program_port.h), with
 // the process's counters stood in for.
-#include "run/soak_cycles.h"
+#include "jobs/soak_cycles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "linked_module_port.h"
+#include "in_program_port.h"
 
 namespace {
 
 SoakReport soak(const SoakRequest& request, const std::function<ProcessUsage()>& usage) {
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   model.set(0x2D, 90);
   return soak_module(port, request, model, usage);

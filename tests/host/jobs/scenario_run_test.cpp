@@ -1,7 +1,7 @@
-// `gaugehost run` on the stand-in modules of linked_module_port.h: what it
+// `gaugehost run` on the stand-in modules of in_program_port.h: what it
 // says, the frames it records, and the faults that stop it before the
 // scenario's first line.
-#include "run/scenario_run.h"
+#include "jobs/scenario_run.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "base/host_error.h"
-#include "linked_module_port.h"
-#include "run/frame_recorder.h"
+#include "in_program_port.h"
+#include "jobs/frame_recorder.h"
 
 namespace fs = std::filesystem;
 
@@ -44,7 +44,7 @@ struct Outcome {
 };
 
 Outcome run(const ScenarioRunRequest& request) {
-  LinkedModulePort port;
+  InProgramPort port;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   int code = run_scenario(port, request);

@@ -1,4 +1,4 @@
-#include "records/panel_variables.h"
+#include "records/used_variables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,7 @@ std::vector<uint32_t> variables_named_by(const GaugeGraph& gauge) {
 
 // A variable outside the catalogue: the span of the scale tables of the needles
 // that show it, else -100 to 100.
-void fall_back_range(const GaugeGraph& gauge, PanelVariable& v) {
+void fall_back_range(const GaugeGraph& gauge, UsedVariable& v) {
   double low = std::numeric_limits<double>::infinity(), high = -low;
   for (const ElementNode& node : gauge.elements) {
     if (!node.kind->scale) continue;
@@ -44,10 +44,10 @@ void fall_back_range(const GaugeGraph& gauge, PanelVariable& v) {
   }
 }
 
-PanelVariable describe(const GaugeGraph& gauge, uint32_t number, const Catalogue& catalogue) {
+UsedVariable describe(const GaugeGraph& gauge, uint32_t number, const Catalogue& catalogue) {
   const CatalogueVariable* info = catalogue.variable(number);
   if (!info) {
-    PanelVariable v{.number = number, .name = "variable " + hex(number), .representation = Representation::f64};
+    UsedVariable v{.number = number, .name = "variable " + hex(number), .representation = Representation::f64};
     fall_back_range(gauge, v);
     return v;
   }
@@ -77,11 +77,11 @@ std::vector<uint32_t> variables_looked_up_or_acted_on(const std::vector<uint32_t
   return numbers;
 }
 
-std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& also_used,
+std::vector<UsedVariable> used_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& also_used,
                                            const Catalogue& catalogue) {
   std::vector<uint32_t> numbers = variables_named_by(gauge);
   for (uint32_t n : also_used) add_named(numbers, n);
-  std::vector<PanelVariable> variables;
+  std::vector<UsedVariable> variables;
   variables.reserve(numbers.size());
   for (uint32_t n : numbers) variables.push_back(describe(gauge, n, catalogue));
   return variables;

@@ -1,4 +1,4 @@
-#include "run/frame_recorder.h"
+#include "jobs/frame_recorder.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -60,7 +60,7 @@ FrameRecorder::FrameRecorder(std::string folder, int scale) : folder_(std::move(
       refuse(folder_, "cannot remove the earlier frame " + frame.filename().string() + ": " + error.message());
 }
 
-void FrameRecorder::record(const Picture& frame) {
+void FrameRecorder::record(const Bitmap& frame) {
   write_png(frame, (fs::path(folder_) / recorded_frame_name(frames_ + 1)).string(), scale_);
   ++frames_;
 }

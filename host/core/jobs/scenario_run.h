@@ -1,7 +1,7 @@
 // `gaugehost run`: plays a scenario (scenario/scenario_player.h) and says
 // how it went, one line on standard output when it passed ("FILE: passed")
 // or on standard error when expectations failed; with a folder to record
-// into, every frame it draws is written there (run/frame_recorder.h) and a
+// into, every frame it draws is written there (jobs/frame_recorder.h) and a
 // line says how many.
 #pragma once
 #include <string>

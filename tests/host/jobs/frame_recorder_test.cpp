@@ -1,6 +1,6 @@
 // The frame recorder: its names, what it writes, and the folders it refuses
 // without touching anything in them.
-#include "run/frame_recorder.h"
+#include "jobs/frame_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +55,10 @@ std::set<std::string> names_in(const std::string& dir) {
 }
 
 // A 3 x 2 frame of one colour.
-Picture plain_frame(uint32_t rgb) { return {.width = 3, .height = 2, .pixels = std::vector<uint32_t>(6, rgb)}; }
+Bitmap plain_frame(uint32_t rgb) { return {.width = 3, .height = 2, .pixels = std::vector<uint32_t>(6, rgb)}; }
 
 // What write_png makes of the frame, the bytes a recorded frame must have.
-std::string png_of(const Picture& frame, int scale, const RecorderFolder& folder) {
+std::string png_of(const Bitmap& frame, int scale, const RecorderFolder& folder) {
   std::string path = folder.path("expected.png.tmp");
   write_png(frame, path, scale);
   std::string bytes = bytes_of(path);
@@ -86,9 +86,9 @@ TEST(FrameRecorder, NamesItsFramesByNumberAndKnowsOnlyThose) {
 TEST(FrameRecorder, WritesEachFrameInOrderAtItsScaleIntoAFolderItMakes) {
   RecorderFolder folder;
   std::string dir = folder.path("made/on/the/way");
-  const Picture frames[] = {plain_frame(0xFF0000), plain_frame(0x00FF00), plain_frame(0x0000FF)};
+  const Bitmap frames[] = {plain_frame(0xFF0000), plain_frame(0x00FF00), plain_frame(0x0000FF)};
   FrameRecorder recorder(dir, 3);
-  for (const Picture& frame : frames) recorder.record(frame);
+  for (const Bitmap& frame : frames) recorder.record(frame);
   EXPECT_EQ(recorder.frames(), 3);
   EXPECT_EQ(names_in(dir), (std::set<std::string>{"frame-0001.png", "frame-0002.png", "frame-0003.png"}));
   for (int i = 0; i < 3; ++i)

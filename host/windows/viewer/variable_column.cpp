@@ -1,4 +1,4 @@
-#include "variable_panel.h"
+#include "variable_column.h"
 
 #include <commctrl.h>
 
@@ -21,7 +21,7 @@ HWND make_control(HWND parent, const char* cls, DWORD style, int x, int y, int w
 
 }  // namespace
 
-VariablePanel::VariablePanel(HWND parent, int x, int y, int width, const std::vector<PanelVariable>& variables,
+VariableColumn::VariableColumn(HWND parent, int x, int y, int width, const std::vector<UsedVariable>& variables,
                              SimulatorModel& model)
     : rows_(variables, model) {
   for (size_t i = 0; i < variables.size(); ++i) {
@@ -41,7 +41,7 @@ VariablePanel::VariablePanel(HWND parent, int x, int y, int width, const std::ve
   show_values();
 }
 
-VariablePanel::~VariablePanel() {
+VariableColumn::~VariableColumn() {
   for (const Controls& row : controls_) {
     DestroyWindow(row.label);
     DestroyWindow(row.trackbar);
@@ -49,12 +49,12 @@ VariablePanel::~VariablePanel() {
   }
 }
 
-void VariablePanel::show_labels() {
+void VariableColumn::show_labels() {
   for (size_t i = 0; i < controls_.size(); ++i)
     if (std::optional<std::string> label = rows_.label_to_show(i)) SetWindowTextA(controls_[i].label, label->c_str());
 }
 
-void VariablePanel::show_values() {
+void VariableColumn::show_values() {
   HWND focus = GetFocus();
   for (size_t i = 0; i < controls_.size(); ++i) {
     const Controls& row = controls_[i];
@@ -65,23 +65,23 @@ void VariablePanel::show_values() {
   }
 }
 
-int VariablePanel::row_of(HWND control) const {
+int VariableColumn::row_of(HWND control) const {
   for (size_t i = 0; i < controls_.size(); ++i)
     if (controls_[i].trackbar == control || controls_[i].edit == control) return int(i);
   return -1;
 }
 
-bool VariablePanel::owns_edit(HWND control) const {
+bool VariableColumn::owns_edit(HWND control) const {
   int i = row_of(control);
   return i >= 0 && controls_[i].edit == control;
 }
 
-void VariablePanel::select_next(int direction) {
+void VariableColumn::select_next(int direction) {
   rows_.select_next(direction);
   show_labels();
 }
 
-bool VariablePanel::on_scroll(HWND control) {
+bool VariableColumn::on_scroll(HWND control) {
   int i = row_of(control);
   if (i < 0 || controls_[i].trackbar != control) return false;
   rows_.slide(i, int(SendMessageA(control, TBM_GETPOS, 0, 0)));
@@ -89,7 +89,7 @@ bool VariablePanel::on_scroll(HWND control) {
   return true;
 }
 
-bool VariablePanel::on_command(HWND control, WORD notification) {
+bool VariableColumn::on_command(HWND control, WORD notification) {
   int i = row_of(control);
   if (i < 0) return false;
   if (notification == EN_SETFOCUS) rows_.select(i);
@@ -98,7 +98,7 @@ bool VariablePanel::on_command(HWND control, WORD notification) {
   return true;
 }
 
-std::string VariablePanel::apply_edit(HWND control) {
+std::string VariableColumn::apply_edit(HWND control) {
   if (!owns_edit(control)) return "";
   char text[128] = {};
   GetWindowTextA(control, text, sizeof text);

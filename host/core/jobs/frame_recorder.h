@@ -28,7 +28,7 @@ class FrameRecorder {
   FrameRecorder(std::string folder, int scale);
 
   // Writes the next frame; throws HostError when it cannot.
-  void record(const Picture& frame);
+  void record(const Bitmap& frame);
   int frames() const { return frames_; }
   const std::string& folder() const { return folder_; }
 

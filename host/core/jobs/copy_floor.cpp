@@ -1,4 +1,4 @@
-#include "run/copy_floor.h"
+#include "jobs/copy_floor.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@ std::vector<Span> drawn_spans(const ElementHost& host) {
   std::vector<Span> spans;
   for (const ElementNode& node : host.gauge().elements) {
     DrawnBox box = node.kind->drawn_box(host, node.element);
-    spans.push_back({box.picture ? box.picture->pixels.data() : nullptr, box.width, box.height, box.x, box.y});
+    spans.push_back({box.bitmap ? box.bitmap->pixels.data() : nullptr, box.width, box.height, box.x, box.y});
   }
   return spans;
 }

@@ -14,7 +14,7 @@
 #include "records/mouse_list.h"
 #include "records/record_graph.h"
 
-struct PanelVariable {
+struct UsedVariable {
   uint32_t number;
   std::string name;     // the catalogue's name, or "variable 0xNN"
   std::string meaning;  // the catalogue's meaning, empty when unknown
@@ -26,7 +26,7 @@ struct PanelVariable {
 };
 
 // `also_used`: numbers beyond the records' own, in order.
-std::vector<PanelVariable> panel_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& also_used,
+std::vector<UsedVariable> used_variables(const GaugeGraph& gauge, const std::vector<uint32_t>& also_used,
                                            const Catalogue& catalogue);
 
 // The free-standing variables an installed gauge has looked up, then those

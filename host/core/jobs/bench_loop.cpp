@@ -1,8 +1,8 @@
-#include "run/bench_loop.h"
+#include "jobs/bench_loop.h"
 
 #include <cstdio>
 
-#include "run/copy_floor.h"
+#include "jobs/copy_floor.h"
 
 BenchFigures bench_frames(GaugeSession& session, SimulatorModel& model, long frames,
                           const std::vector<VariableSetting>& sweeps, double (*seconds_now)()) {

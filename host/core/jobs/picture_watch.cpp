@@ -1,11 +1,11 @@
-#include "run/picture_watch.h"
+#include "jobs/picture_watch.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "base/host_error.h"
 #include "panel/panel_file.h"
-#include "run/picture.h"
+#include "jobs/picture.h"
 
 WatchedTarget watched_target(const std::string& module_or_panel) {
   if (!is_panel_path(module_or_panel)) return {.modules = {module_or_panel}, .files = {}, .panel = {}};

@@ -1,10 +1,10 @@
-// gaugehost watch's pictures on the stand-in modules of linked_module_port.h:
+// gaugehost watch's pictures on the stand-in modules of in_program_port.h:
 // each is the picture render draws of the same inputs, drawn when the
 // module or a file of the model changed and settled, never otherwise; one
 // that cannot be drawn leaves the last picture as it was, says why in the
 // original's name, and the next good change draws again. A panel's
 // picture is drawn from each of its modules' copies.
-#include "run/picture_watch.h"
+#include "jobs/picture_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <map>
 
 #include "base/host_error.h"
-#include "linked_module_port.h"
+#include "in_program_port.h"
 #include "panel/panel_file.h"
-#include "run/picture.h"
+#include "jobs/picture.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ struct Watched {
   std::string model_fault;  // thrown by the model when not empty
   int models_made = 0;
   std::map<std::string, FileStamp> stamps{{settings, {.exists = true, .size = 12, .written = 1}}};
-  LinkedModulePort port;
+  InProgramPort port;
   OfferedCopies copies;
   PictureWatch watch;
 
@@ -220,7 +220,7 @@ TEST(PictureWatch, APanelIsDrawnFromEachModulesCopiesAndAgainWhenOneChanges) {
   OfferedCopies twin(target.modules[0], "two_gauges.gau"), test(target.modules[1]);
   double course = 90;
   std::map<std::string, FileStamp> stamps{{panel, {.exists = true, .size = 80, .written = 1}}};
-  LinkedModulePort port;
+  InProgramPort port;
   auto model = [&course] {
     SimulatorModel m;
     m.set(kCourse, course);
