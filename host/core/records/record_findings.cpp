@@ -170,9 +170,12 @@ FindingLines finding_lines(const std::vector<RecordFinding>& findings, const std
     bool known = false;
     for (const FindingName& warning : kWarningNames) known = known || name == warning.name;
     if (!known) {
-      std::string names;
-      for (const FindingName& warning : kWarningNames) names += std::string(names.empty() ? "" : ", ") + warning.name;
-      throw HostError("--allow " + name + ": no warning has that name; the warnings are " + names);
+      std::string message = "--allow " + name + ": no warning has that name; the warnings are ";
+      for (const FindingName& warning : kWarningNames) {
+        if (&warning != &kWarningNames.front()) message += ", ";
+        message += warning.name;
+      }
+      throw HostError(message);
     }
   }
   FindingLines out{{}, false};
