@@ -5,8 +5,11 @@
 #                                        defines art::<target>_art
 #   [VERSION_TEXTS <key>=<value>...]     the version resource's texts, in
 #                                        order; @MODULE@ stands for the
-#                                        module's name. Default: FileVersion
-#                                        1.0, ProductVersion 1.0,
+#                                        module's name, @VERSION@ for the
+#                                        project's version (1.0.0) and
+#                                        @VERSION_SHORT@ for its first two
+#                                        parts (1.0). Default: FileVersion
+#                                        and ProductVersion @VERSION_SHORT@,
 #                                        FileDescription "FS98 Gauge",
 #                                        ProductName the module's name
 #   [RESOURCES <resource script>]        a script of its own in place of the
@@ -88,20 +91,29 @@ function(configure_gauge_sections module script imports)
 endfunction()
 
 # Writes <script>: the art's bitmap lines (when the gauge has art) and the
-# version resource, whose texts are <key>=<value> items.
-function(write_gauge_resources script module art texts)
+# version resource, whose texts are <key>=<value> items. Its fixed version
+# is the project's, four numbers. Sets <written> to the texts as written,
+# "<key>=<value>|...", for the module's tests.
+function(write_gauge_resources script module art texts written)
   if(NOT texts)
-    set(texts "FileVersion=1.0" "ProductVersion=1.0" "FileDescription=FS98 Gauge" "ProductName=@MODULE@")
+    set(texts "FileVersion=@VERSION_SHORT@" "ProductVersion=@VERSION_SHORT@" "FileDescription=FS98 Gauge" "ProductName=@MODULE@")
   endif()
   set(MODULE ${module})
+  set(VERSION ${PROJECT_VERSION})
+  set(VERSION_SHORT ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+  set(FIXED_VERSION ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0)
   set(values "")
+  set(as_written "")
   foreach(text ${texts})
     if(NOT text MATCHES "^([A-Za-z]+)=(.+)$")
       message(FATAL_ERROR "add_gauge(${module}): VERSION_TEXTS item \"${text}\" is not <key>=<value>")
     endif()
     string(CONFIGURE "${CMAKE_MATCH_2}" value @ONLY)
     string(APPEND values "      VALUE \"${CMAKE_MATCH_1}\", \"${value}\"\n")
+    list(APPEND as_written "${CMAKE_MATCH_1}=${value}")
   endforeach()
+  list(JOIN as_written "|" as_written)
+  set(${written} "${as_written}" PARENT_SCOPE)
   set(bitmaps "")
   if(art)
     set(bitmaps "#include \"bitmaps.rc\"\n")
@@ -111,8 +123,8 @@ function(write_gauge_resources script module art texts)
 // writes from the art table, and the version resource.
 @bitmaps@
 1 VERSIONINFO
-FILEVERSION 1,0,0,0
-PRODUCTVERSION 1,0,0,0
+FILEVERSION @FIXED_VERSION@
+PRODUCTVERSION @FIXED_VERSION@
 FILEOS 0x4
 FILETYPE 0x2
 BEGIN
@@ -165,9 +177,10 @@ function(add_gauge target)
   endif()
   set(art_dir "")
   set(output_dir ${GAUGE_DIST_DIR})
+  set(version_texts "")
   if(NOT G_RESOURCES)
     set(G_RESOURCES ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.rc)
-    write_gauge_resources(${G_RESOURCES} ${G_MODULE} "${G_ART}" "${G_VERSION_TEXTS}")
+    write_gauge_resources(${G_RESOURCES} ${G_MODULE} "${G_ART}" "${G_VERSION_TEXTS}" version_texts)
   endif()
   if(G_ART)
     set(art_dir ${GAUGE_ART_OUT}/${target})
@@ -246,7 +259,7 @@ EXPORTS
   endforeach()
   set_target_properties(${module} PROPERTIES
     GAUGE_MODULE_NAME ${G_MODULE} GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}"
-    GAUGE_STATED_IMPORTS "${stated_imports}")
+    GAUGE_STATED_IMPORTS "${stated_imports}" GAUGE_VERSION_TEXTS "${version_texts}")
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(folder IN_LIST GAUGE_FOLDERS)
     set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_MODULES ${module})
