@@ -13,6 +13,16 @@ void walk_one_by_one(uint32_t* to, const uint32_t* from, int32_t stride, int32_t
   }
 }
 
+// Lane by lane sums of 32-bit words, in the compiler's vector arithmetic.
+using Words4 = int32_t __attribute__((vector_size(16)));
+using Words8 = int32_t __attribute__((vector_size(32)));
+__attribute__((target("sse2"))) inline __m128i added(__m128i a, __m128i b) {
+  return reinterpret_cast<__m128i>(reinterpret_cast<Words4>(a) + reinterpret_cast<Words4>(b));
+}
+__attribute__((target("avx2"))) inline __m256i added(__m256i a, __m256i b) {
+  return reinterpret_cast<__m256i>(reinterpret_cast<Words8>(a) + reinterpret_cast<Words8>(b));
+}
+
 // Several points at once: each lane's column (the high half of x) goes into
 // the low 16 bits of its word, its row (the high half of y) stays in the
 // high 16, and one multiply-add of 16-bit halves by (1, stride) gives
@@ -44,7 +54,7 @@ __attribute__((target("sse2"))) void walk_four_at_once(uint32_t* to, const uint3
       source = _mm_or_si128(_mm_and_si128(keep, _mm_loadu_si128(target)), _mm_andnot_si128(keep, source));
     }
     _mm_storeu_si128(target, source);
-    x = _mm_add_epi32(x, step_x), y = _mm_add_epi32(y, step_y);
+    x = added(x, step_x), y = added(y, step_y);
   }
   walk_one_by_one<kDrawnOnly>(to + i, from, stride, count - i, qx + i * dqx, qy + i * dqy, dqx, dqy);
 }
@@ -55,9 +65,10 @@ __attribute__((target("avx2"))) void walk_eight_at_once(uint32_t* to, const uint
                                                          int32_t dqy) {
   const __m256i by = _mm256_set1_epi32(int32_t(uint32_t(stride) << 16 | 1u));
   const __m256i row_half = _mm256_set1_epi32(int32_t(0xFFFF0000u));
-  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  __m256i x = _mm256_add_epi32(_mm256_set1_epi32(qx), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dqx)));
-  __m256i y = _mm256_add_epi32(_mm256_set1_epi32(qy), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dqy)));
+  __m256i x = _mm256_setr_epi32(qx, qx + dqx, qx + 2 * dqx, qx + 3 * dqx, qx + 4 * dqx, qx + 5 * dqx, qx + 6 * dqx,
+                                qx + 7 * dqx);
+  __m256i y = _mm256_setr_epi32(qy, qy + dqy, qy + 2 * dqy, qy + 3 * dqy, qy + 4 * dqy, qy + 5 * dqy, qy + 6 * dqy,
+                                qy + 7 * dqy);
   const __m256i step_x = _mm256_set1_epi32(8 * dqx), step_y = _mm256_set1_epi32(8 * dqy);
   const auto* base = reinterpret_cast<const int*>(from);
   int32_t i = 0;
@@ -70,7 +81,7 @@ __attribute__((target("avx2"))) void walk_eight_at_once(uint32_t* to, const uint
       source = _mm256_blendv_epi8(source, _mm256_loadu_si256(target), keep);
     }
     _mm256_storeu_si256(target, source);
-    x = _mm256_add_epi32(x, step_x), y = _mm256_add_epi32(y, step_y);
+    x = added(x, step_x), y = added(y, step_y);
   }
   walk_four_at_once<kDrawnOnly>(to + i, from, stride, count - i, qx + i * dqx, qy + i * dqy, dqx, dqy);
 }
