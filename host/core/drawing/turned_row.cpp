@@ -26,7 +26,7 @@ __attribute__((target("avx2"))) inline __m256i added(__m256i a, __m256i b) {
 // Several points at once: each lane's column (the high half of x) goes into
 // the low 16 bits of its word, its row (the high half of y) stays in the
 // high 16, and one multiply-add of 16-bit halves by (1, stride) gives
-// row * stride + column. A 16.16 point inside a picture keeps both halves
+// row * stride + column. A 16.16 point inside a bitmap keeps both halves
 // below 2^15, so the signed halves read as they are.
 __attribute__((target("sse2"))) inline __m128i offsets4(__m128i x, __m128i y, __m128i by) {
   const __m128i row_half = _mm_set1_epi32(int32_t(0xFFFF0000u));
@@ -87,16 +87,16 @@ __attribute__((target("avx2"))) void walk_eight_at_once(uint32_t* to, const uint
 }
 
 template <bool kDrawnOnly>
-void walk(RowWalk walk, uint32_t* to, const Picture& picture, int32_t count, int32_t qx, int32_t qy, int32_t dqx,
+void walk(RowWalk walk, uint32_t* to, const Bitmap& bitmap, int32_t count, int32_t qx, int32_t qy, int32_t dqx,
           int32_t dqy) {
-  const uint32_t* from = picture.pixels.data();
+  const uint32_t* from = bitmap.pixels.data();
   switch (walk) {
     case RowWalk::eight_at_once:
-      return walk_eight_at_once<kDrawnOnly>(to, from, picture.width, count, qx, qy, dqx, dqy);
+      return walk_eight_at_once<kDrawnOnly>(to, from, bitmap.width, count, qx, qy, dqx, dqy);
     case RowWalk::four_at_once:
-      return walk_four_at_once<kDrawnOnly>(to, from, picture.width, count, qx, qy, dqx, dqy);
+      return walk_four_at_once<kDrawnOnly>(to, from, bitmap.width, count, qx, qy, dqx, dqy);
     case RowWalk::one_by_one:
-      return walk_one_by_one<kDrawnOnly>(to, from, picture.width, count, qx, qy, dqx, dqy);
+      return walk_one_by_one<kDrawnOnly>(to, from, bitmap.width, count, qx, qy, dqx, dqy);
   }
 }
 
@@ -119,12 +119,12 @@ RowWalk widest_row_walk() {
   return widest;
 }
 
-void sample_turned_row(RowWalk walk_by, uint32_t* to, const Picture& picture, int32_t count, int32_t qx, int32_t qy,
+void sample_turned_row(RowWalk walk_by, uint32_t* to, const Bitmap& bitmap, int32_t count, int32_t qx, int32_t qy,
                        int32_t dqx, int32_t dqy) {
-  walk<false>(walk_by, to, picture, count, qx, qy, dqx, dqy);
+  walk<false>(walk_by, to, bitmap, count, qx, qy, dqx, dqy);
 }
 
-void sample_turned_row_drawn(RowWalk walk_by, uint32_t* to, const Picture& picture, int32_t count, int32_t qx,
+void sample_turned_row_drawn(RowWalk walk_by, uint32_t* to, const Bitmap& bitmap, int32_t count, int32_t qx,
                              int32_t qy, int32_t dqx, int32_t dqy) {
-  walk<true>(walk_by, to, picture, count, qx, qy, dqx, dqy);
+  walk<true>(walk_by, to, bitmap, count, qx, qy, dqx, dqy);
 }
