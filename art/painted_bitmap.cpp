@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "picture.h"
+#include "draft.h"
 
 namespace art {
 namespace {
@@ -28,7 +28,7 @@ std::string PaintedReport::text() const {
 
 IndexedImage reduce_painted(const RgbaImage& painted, PaintedReport& report) {
   const size_t count = static_cast<size_t>(painted.width) * painted.height;
-  Picture::Resolved pixels{painted.width, painted.height, {}, {}};
+  Draft::Resolved pixels{painted.width, painted.height, {}, {}};
   pixels.colours.reserve(count);
   pixels.see_through.reserve(count);
   std::set<Rgb, RgbOrder> colours;

@@ -1,5 +1,5 @@
 // A bitmap painted in an image editor, reduced by the rules of drawn art
-// (picture.h, palette_design.h):
+// (draft.h, palette_design.h):
 //   - pure black (0, 0, 0) is see-through, as in the era's bitmaps, and so is
 //     a pixel the painter made transparent (alpha below one half);
 //   - every other pixel stays drawn: a colour that would reduce to pure

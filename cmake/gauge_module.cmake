@@ -157,7 +157,7 @@ function(add_gauge target)
       add_gauge_art(${target} ${G_ART} "${G_ON_PROJECT_SHEET}")
       # The art names its bitmaps from the gauge's header, by the frame's rule
       # for icon states.
-      target_include_directories(gauge_art_catalogue PRIVATE ${CMAKE_SOURCE_DIR}/frame)
+      target_include_directories(gauge_art_registry PRIVATE ${CMAKE_SOURCE_DIR}/frame)
     endif()
     return()
   endif()
