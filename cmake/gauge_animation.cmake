@@ -32,7 +32,7 @@ function(add_gauge_animations)
   foreach(animation ${animations})
     gauge_showing_fields("${animation}")
     set(scenario ${input})
-    gauge_catalogue_options(catalogues ${folder_dir})
+    gauge_catalogue_options(catalogues ${catalogue_dir})
     set(run ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> run ${scenario}
       --module $<TARGET_FILE:${module}> ${catalogues} --scale ${GAUGE_ANIMATION_SCALE})
     set(record bash ${CMAKE_SOURCE_DIR}/scripts/lib/record-animation)

@@ -37,6 +37,13 @@
 #                                        gauge's installations
 #   [BENCH_SWEEPS <VAR>=<STEP>...]       scripts/bench's second run turns
 #                                        these variables every frame
+#   [SHARES <gauge>]                     the records, routines, headers,
+#                                        catalogue, picture settings, bench
+#                                        sweeps, soak scenario and tests of
+#                                        <gauge> (a target of a folder
+#                                        earlier in GAUGE_FOLDERS): this
+#                                        gauge is that one with art of its
+#                                        own (ART) under a MODULE of its own
 #   [ON_PROJECT_SHEET]                   its bitmaps on the README's sheet
 #                                        (docs/contact_sheet.png) as well as
 #                                        on its own (art-out/<target>/)
@@ -143,18 +150,27 @@ END
 endfunction()
 
 function(add_gauge target)
-  cmake_parse_arguments(G "NOT_SHIPPED;ON_PROJECT_SHEET" "MODULE;RESOURCES;ART;PICTURE;ANIMATION;SOAK_SCENARIO"
+  cmake_parse_arguments(G "NOT_SHIPPED;ON_PROJECT_SHEET" "MODULE;RESOURCES;ART;PICTURE;ANIMATION;SOAK_SCENARIO;SHARES"
     "SOURCES;IMPORTS;VERSION_TEXTS;BENCH_SWEEPS" ${ARGN})
   if(NOT G_MODULE)
     message(FATAL_ERROR "add_gauge(${target}): give the module's name, MODULE <file name without .gau>")
   endif()
   check_gauge_module_name(${G_MODULE})
+  # The folder of the gauge's records, headers, catalogue and tests: its
+  # own, or that of the gauge it shares them with.
+  set(shared_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(G_SHARES)
+    gauge_folder_of(shared_dir ${G_SHARES})
+    if(NOT shared_dir)
+      message(FATAL_ERROR "add_gauge(${target}): SHARES ${G_SHARES}: no gauge of that name comes before it in GAUGE_FOLDERS")
+    endif()
+  endif()
   # Every tree reads the gauge's tests from here: tests/art in the tools
   # tree, tests/fuzz and tests/cost in the native trees that build them.
-  set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_DIRS "${target}|${CMAKE_CURRENT_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_DIRS "${target}|${CMAKE_CURRENT_SOURCE_DIR}|${shared_dir}")
   if(GAUGE_TARGET STREQUAL "tools")
     if(G_ART)
-      add_gauge_art(${target} ${G_ART} "${G_ON_PROJECT_SHEET}")
+      add_gauge_art(${target} ${G_ART} "${G_ON_PROJECT_SHEET}" ${shared_dir})
       # The art names its bitmaps from the gauge's header, by the frame's rule
       # for icon states.
       target_include_directories(gauge_art_registry PRIVATE ${CMAKE_SOURCE_DIR}/frame)
@@ -162,14 +178,21 @@ function(add_gauge target)
     return()
   endif()
 
+  if(G_SHARES AND NOT G_SOURCES)
+    get_target_property(sources ${G_SHARES} SOURCES)
+    foreach(source ${sources})
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${shared_dir})
+      list(APPEND G_SOURCES ${source})
+    endforeach()
+  endif()
   add_library(${target} STATIC ${G_SOURCES})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${shared_dir})
   target_link_libraries(${target} PUBLIC gauge_frame PRIVATE gauge_code_flags)
   set_target_properties(${target} PROPERTIES GAUGE_MODULE_NAME ${G_MODULE})
   # The module's name, for the gauge header and the tests that read it.
   target_compile_definitions(${target} PUBLIC GAUGE_MODULE_NAME="${G_MODULE}")
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
-    set_property(GLOBAL APPEND PROPERTY GAUGE_TEST_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+  if(EXISTS ${shared_dir}/tests/CMakeLists.txt)
+    set_property(GLOBAL APPEND PROPERTY GAUGE_TEST_FOLDERS "${target}|${CMAKE_CURRENT_SOURCE_DIR}|${shared_dir}")
   endif()
 
   if(NOT GAUGE_TARGET STREQUAL "windows")
@@ -201,11 +224,11 @@ EXPORTS
   set(module ${target}_module)
   # A loadable module: no import library is written for it.
   add_library(${module} MODULE ${G_SOURCES} ${G_RESOURCES} ${def})
-  target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${art_dir})
+  target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${shared_dir} ${art_dir})
   target_link_libraries(${module} PRIVATE gauge_frame gauge_code_flags)
   target_compile_definitions(${module} PRIVATE GAUGE_MODULE_NAME="${G_MODULE}")
   add_dependencies(${module} build_machine_tools)
-  check_gauge_catalogues(${target} ${CMAKE_CURRENT_SOURCE_DIR})
+  check_gauge_catalogues(${target} ${shared_dir})
   set_target_properties(${module} PROPERTIES
     OUTPUT_NAME ${G_MODULE} PREFIX "" SUFFIX ".gau"
     LIBRARY_OUTPUT_DIRECTORY ${output_dir}
@@ -259,16 +282,27 @@ EXPORTS
   endforeach()
   set_target_properties(${module} PROPERTIES
     GAUGE_MODULE_NAME ${G_MODULE} GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}"
-    GAUGE_STATED_IMPORTS "${stated_imports}" GAUGE_VERSION_TEXTS "${version_texts}")
+    GAUGE_STATED_IMPORTS "${stated_imports}" GAUGE_VERSION_TEXTS "${version_texts}"
+    GAUGE_CATALOGUE_DIR ${shared_dir})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(folder IN_LIST GAUGE_FOLDERS)
     set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_MODULES ${module})
-    # The face away from rest: the gauge's own settings, or its catalogue's.
+    # The face away from rest: the gauge's own settings, those of the gauge
+    # it shares its records with, or its catalogue's.
     if(G_PICTURE)
       get_filename_component(settings ${G_PICTURE} ABSOLUTE)
+    elseif(G_SHARES)
+      get_target_property(settings ${G_SHARES}_module GAUGE_SETTINGS)
     else()
       set(settings ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}_picture.scn)
-      gauge_default_picture_settings(${settings} ${CMAKE_CURRENT_SOURCE_DIR})
+      gauge_default_picture_settings(${settings} ${shared_dir})
+    endif()
+    if(G_SHARES)
+      foreach(stated SOAK_SCENARIO BENCH_SWEEPS)
+        if(NOT G_${stated})
+          get_target_property(G_${stated} ${G_SHARES}_module GAUGE_${stated})
+        endif()
+      endforeach()
     endif()
     foreach(file ${settings} ${G_SOAK_SCENARIO} ${G_ANIMATION})
       get_filename_component(file ${file} ABSOLUTE)
@@ -305,20 +339,43 @@ EXPORTS
   endif()
 endfunction()
 
-# add_gauge_test_subfolders(<name>): tests/<name>/ of every gauge folder
-# that has one (art, fuzz, cost), for the tree that builds that kind of test,
-# and tests/pinned/<name>/, a shipped gauge's own values. Each is added with
-# GAUGE_UNDER_TEST (the gauge's target) and GAUGE_UNDER_TEST_DIR (its folder).
+# gauge_folder_of(<out> <gauge target>): the folder of the gauge's
+# add_gauge(), or "" for no gauge of that name so far.
+function(gauge_folder_of out gauge)
+  get_property(gauges GLOBAL PROPERTY GAUGE_FOLDER_DIRS)
+  set(${out} "" PARENT_SCOPE)
+  foreach(entry ${gauges})
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 target)
+    if(target STREQUAL gauge)
+      list(GET fields 1 folder)
+      set(${out} ${folder} PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
+# add_gauge_test_subfolders(<name> [SHARED]): tests/<name>/ of every gauge
+# folder that has one (art, fuzz, cost), for the tree that builds that kind
+# of test, and tests/pinned/<name>/, a shipped gauge's own values. Each is
+# added with GAUGE_UNDER_TEST (the gauge's target) and GAUGE_UNDER_TEST_DIR
+# (the folder of its tests). SHARED: also for each gauge that SHARES
+# another's tests (its art, say); without it a shared folder's tests run
+# for the gauge of the folder alone (the same routines need no second run).
 function(add_gauge_test_subfolders name)
+  cmake_parse_arguments(S "SHARED" "" "" ${ARGN})
   get_property(gauges GLOBAL PROPERTY GAUGE_FOLDER_DIRS)
   foreach(entry ${gauges})
-    string(REGEX REPLACE "^[^|]+\\|" "" folder "${entry}")
-    string(REGEX REPLACE "\\|.*$" "" GAUGE_UNDER_TEST "${entry}")
-    set(GAUGE_UNDER_TEST_DIR ${folder})  # for the folder's CMakeLists.txt
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 GAUGE_UNDER_TEST)
+    list(GET fields 1 folder)
+    list(GET fields 2 GAUGE_UNDER_TEST_DIR)
+    if(NOT folder STREQUAL GAUGE_UNDER_TEST_DIR AND NOT S_SHARED)
+      continue()
+    endif()
     file(RELATIVE_PATH gauge ${PROJECT_SOURCE_DIR} ${folder})
     foreach(tests tests tests/pinned)
-      if(EXISTS ${folder}/${tests}/${name}/CMakeLists.txt)
-        add_subdirectory(${folder}/${tests}/${name} ${CMAKE_BINARY_DIR}/${gauge}/${tests}/${name})
+      if(EXISTS ${GAUGE_UNDER_TEST_DIR}/${tests}/${name}/CMakeLists.txt)
+        add_subdirectory(${GAUGE_UNDER_TEST_DIR}/${tests}/${name} ${CMAKE_BINARY_DIR}/${gauge}/${tests}/${name})
       endif()
     endforeach()
   endforeach()
