@@ -122,9 +122,17 @@ std::string& stop_context() {
 
 void set_stop_context(const std::string& where) { stop_context() = where; }
 
+std::function<void()>& stop_cleanup() {
+  static std::function<void()> cleanup;
+  return cleanup;
+}
+
+void set_stop_cleanup(std::function<void()> cleanup) { stop_cleanup() = std::move(cleanup); }
+
 void stop_run(const std::string& message) {
   std::fflush(stdout);
   std::fprintf(stderr, "gaugehost: error: %s%s\n", stop_context().c_str(), message.c_str());
   std::fflush(stderr);
+  if (stop_cleanup()) stop_cleanup()();
   std::_Exit(1);
 }

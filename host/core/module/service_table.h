@@ -5,6 +5,9 @@
 // service cannot unwind through the module's frames, so it too ends the
 // program at once with its message.
 #pragma once
+#include <functional>
+#include <string>
+
 #include "module/element_host.h"
 #include "panel_services.h"
 
@@ -26,3 +29,6 @@ void bind_event_model(SimulatorModel* model);
 // What stop_run names before its message: "FILE:LINE: " while a scenario
 // plays that line, else empty.
 void set_stop_context(const std::string& where);
+// What stop_run does before the program ends, such as take away a recording
+// the run gives up; empty for nothing.
+void set_stop_cleanup(std::function<void()> cleanup);
