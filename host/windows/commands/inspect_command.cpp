@@ -5,8 +5,8 @@
 #include "commands.h"
 #include "model/built_in_catalogue.h"
 #include "model/catalogue_file.h"
-#include "module/module_description.h"
-#include "panel/panel_description.h"
+#include "inspect/module_description.h"
+#include "inspect/panel_description.h"
 #include "system_module_file.h"
 
 namespace {
