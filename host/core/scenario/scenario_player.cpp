@@ -5,12 +5,12 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "base/file_paths.h"
 #include "base/number_text.h"
 #include "base/stop_run.h"
+#include "base/text_lines.h"
 #include "drawing/needle_reading.h"
 #include "drawing/png_file.h"
 #include "model/built_in_catalogue.h"
@@ -73,8 +73,9 @@ class ScenarioRun {
   }
 
  private:
+  // A path the line names is shown as the line writes it.
   [[noreturn]] void stop(const ScenarioCommand& c, const std::string& why) const {
-    throw LineError(file_ + ":" + std::to_string(c.line) + ": " + why);
+    throw LineError(file_ + ":" + std::to_string(c.line) + ": " + as_written(why, c.path, c.path_as_written));
   }
 
   void fail(const ScenarioCommand& c, const std::string& expected, const std::string& got) {
@@ -441,10 +442,6 @@ class ScenarioRun {
 
 int play_scenario(ModulePort& port, const std::string& file, const std::string& module,
                   const std::vector<std::string>& catalogues, const FrameSeen& seen) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw HostError(file + ": cannot open the scenario");
-  std::stringstream text;
-  text << in.rdbuf();
   return ScenarioRun(port, file, module, merged_catalogue(catalogues), seen)
-      .run(parse_scenario(text.str(), folder_of(file), file));
+      .run(parse_scenario(read_text_file(file, "scenario"), folder_of(file), file));
 }

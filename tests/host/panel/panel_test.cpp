@@ -151,28 +151,27 @@ TEST(Panel, RefusesWhatTheFileNamesButCannotBeAtItsLine) {
     std::string text;
     std::string message;  // after "{dir}/p.panel:"
   } cases[] = {
-      {panel + "gauge a missing.gau\n", "2: {d}/missing.gau: no such file"},
-      {panel + "gauge a text.gau\n", "2: {d}/text.gau: "},
-      {panel + "gauge a two_gauges.gau gauge=3\n", "2: gauge=3, but {d}/two_gauges.gau lists 2 gauge(s)"},
+      {panel + "gauge a missing.gau\n", "2: missing.gau: no such file"},
+      {panel + "gauge a text.gau\n", "2: text.gau: "},
+      {panel + "gauge a two_gauges.gau gauge=3\n", "2: gauge=3, but two_gauges.gau lists 2 gauge(s)"},
       {panel + "gauge a two_gauges.gau gauge=TWIN\n",
-       "2: {d}/two_gauges.gau has no gauge named \"TWIN\"; its gauges are \"TWIN_KNOB\", \"TWIN_READOUT\""},
+       "2: two_gauges.gau has no gauge named \"TWIN\"; its gauges are \"TWIN_KNOB\", \"TWIN_READOUT\""},
       {panel + "gauge a two_gauges.gau\ngauge b two_gauges.gau at=150,0\n",
        "3: gauge b's 64 x 64 face at scale 1, placed at (150, 0), does not fit on the 200 x 80 panel"},
       {panel + "gauge a two_gauges.gau scale=2\n",
        "2: gauge a's 64 x 64 face at scale 2, placed at (0, 0), does not fit on the 200 x 80 panel"},
       {panel + "gauge a no_install.gau\n", "2: gauge a: GaugeHeader \"HOST_TEST\" gauge_install did not call install_elements"},
       {panel + "catalogue none.catalogue\ngauge a two_gauges.gau\n",
-       "2: cannot open the catalogue file {d}/none.catalogue"},
+       "2: cannot open the catalogue file none.catalogue"},
       {"panel 200 80 background=none.png\ngauge a two_gauges.gau\n",
-       "1: background {d}/none.png: cannot open the image file"},
-      {"panel 200 80 background=bad.png\ngauge a two_gauges.gau\n", "1: background {d}/bad.png: not a PNG or BMP image"},
+       "1: background none.png: cannot open the image file"},
+      {"panel 200 80 background=bad.png\ngauge a two_gauges.gau\n", "1: background bad.png: not a PNG or BMP image"},
       {"panel 200 80 background=small.png\ngauge a two_gauges.gau\n",
        "1: the background image is 10 x 10; the panel is 200 x 80"},
   };
   for (const Case& c : cases) {
     std::string path = f.write("p.panel", c.text);
     std::string expected = path + ":" + c.message;
-    for (size_t at; (at = expected.find("{d}")) != std::string::npos;) expected.replace(at, 3, f.dir);
     std::string got;
     try {
       InProgramPort port;

@@ -106,7 +106,7 @@ TEST(ReloadingPanel, ACopyThatFailsLeavesTheLastGoodOneAndTheOtherGauges) {
       {"load", "twins.gau", "not_linked.gau", "reload refused: gauges/twins.gau: no such file"},
       {"validate", "twins.gau", "broken_records.gau", "has state_count 0"},
       {"find the gauge", "twins.gau", "host_test_gauge.gau",
-       "reload refused: p.panel:3: gauge=2, but gauges/twins.gau lists 1 gauge(s)"},
+       "reload refused: p.panel:3: gauge=2, but twins.gau lists 1 gauge(s)"},
       {"install", "tested.gau", "no_install.gau",
        "reload refused: p.panel:4: gauge test: GaugeHeader \"HOST_TEST\" gauge_install did not call"},
   };
@@ -174,9 +174,9 @@ TEST(ReloadingPanel, AFirstCopyThatFailsIsRefusedAtItsLineAboutTheOriginal) {
     const char* twins, *tested;  // each module's first copy
     const char* message;
   } cases[] = {
-      {"two_gauges.gau", "not_linked.gau", "p.panel:4: gauges/tested.gau: no such file"},
-      {"two_gauges.gau", "!", "p.panel:4: gauges/tested.gau: no such file"},
-      {"host_test_gauge.gau", "host_test_gauge.gau", "p.panel:3: gauge=2, but gauges/twins.gau lists 1 gauge(s)"},
+      {"two_gauges.gau", "not_linked.gau", "p.panel:4: tested.gau: no such file"},
+      {"two_gauges.gau", "!", "p.panel:4: tested.gau: no such file"},
+      {"host_test_gauge.gau", "host_test_gauge.gau", "p.panel:3: gauge=2, but twins.gau lists 1 gauge(s)"},
   };
   for (const Case& c : cases) {
     std::string got;

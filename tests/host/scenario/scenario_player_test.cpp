@@ -57,15 +57,15 @@ TEST(ScenarioPlayer, RunTimeFaultsStopAtTheirLine) {
     const char* scenario;
     const char* message;
   } cases[] = {
-      {"missing module", "load missing.gau\n", "{s}:1: {d}/missing.gau: no such file"},
-      {"directory", "# a folder\nload folder.gau\n", "{s}:2: {d}/folder.gau: is a directory, not a module"},
+      {"missing module", "load missing.gau\n", "{s}:1: missing.gau: no such file"},
+      {"directory", "# a folder\nload folder.gau\n", "{s}:2: folder.gau: is a directory, not a module"},
       {"text file", "load text.gau\n",
-       "{s}:1: {d}/text.gau: does not start with \"MZ\"; it is not a 32-bit Windows library"},
-      {"empty module", "load empty.gau\n", "{s}:1: {d}/empty.gau: is empty; it is not a 32-bit Windows library"},
+       "{s}:1: text.gau: does not start with \"MZ\"; it is not a 32-bit Windows library"},
+      {"empty module", "load empty.gau\n", "{s}:1: empty.gau: is empty; it is not a 32-bit Windows library"},
       {"module failing validation", "load broken_records.gau\n",
        "{s}:1: IconElement at ADDRESS has state_count 0; gaugehost takes 1 to 16"},
       {"render into a missing folder", "load host_test_gauge.gau\ntick\nrender no_folder/frame.png\n",
-       "{s}:3: cannot write {d}/no_folder/frame.png"},
+       "{s}:3: cannot write no_folder/frame.png"},
       {"click right of the face", "load host_test_gauge.gau\nclick 64 10\n",
        "{s}:2: point (64, 10) lies outside the 64 x 64 face"},
       {"expect-cursor below the face", "load host_test_gauge.gau\nexpect-cursor 10 64 -1\n",
@@ -234,9 +234,9 @@ TEST(ScenarioPlayer, PanelFaultsStopAtTheirLine) {
       {"use on a panel", "use 1", "a panel holds one installation per gauge; use works on a loaded module's", true},
       {"a gauge name after the panel is gone", "unload\nexpect-cursor knob 1 1 1",
        "\"knob\" names a gauge of a panel, but no panel is loaded here", true},
-      {"a bad panel file", "panel bad.panel", "{d}/bad.panel:2: unknown entry \"gauges\"; a line is a panel, catalogue or gauge entry",
+      {"a bad panel file", "panel bad.panel", "bad.panel:2: unknown entry \"gauges\"; a line is a panel, catalogue or gauge entry",
        true},
-      {"a missing panel file", "panel none.panel", "{d}/none.panel: cannot open the panel file", true},
+      {"a missing panel file", "panel none.panel", "none.panel: cannot open the panel file", true},
   };
   InProgramPort port;
   ScenarioFolder folder;
