@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "base/host_error.h"
+#include "base/stop_run.h"
 #include "jobs/frame_recorder.h"
-#include "module/service_table.h"
 #include "scenario/scenario_player.h"
 
 int run_scenario(ModulePort& port, const ScenarioRunRequest& request) {

@@ -11,6 +11,7 @@
 
 #include "base/file_paths.h"
 #include "base/number_text.h"
+#include "base/stop_run.h"
 #include "base/text_lines.h"
 #include "drawing/needle_reading.h"
 #include "drawing/png_file.h"
@@ -18,7 +19,6 @@
 #include "model/catalogue.h"
 #include "model/catalogue_file.h"
 #include "module/gauge_lifecycle.h"
-#include "module/service_table.h"
 #include "panel/panel.h"
 #include "scenario/scenario.h"
 
