@@ -24,6 +24,10 @@ struct PaintedReport {
   size_t colours = 0;          // distinct drawn colours in the file
   size_t merged = 0;           // of them, those that did not keep their own entry
   double largest_error = 0.0;  // the farthest a pixel moved, in RGB units (Euclidean)
+  // Pixels of partial opacity (alpha 1 to 254), which the era's bitmaps
+  // cannot hold: drawn opaque (alpha from one half) or shown through.
+  size_t edge_drawn = 0;
+  size_t edge_shown_through = 0;
 
   std::string text() const;
 };

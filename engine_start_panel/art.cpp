@@ -165,7 +165,7 @@ void draw_lever_thrown_right(Draft& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = kPanelFaceBitmap, .width = 327, .height = 317, .draw = draw_panel_face},
+    {.resource = kPanelFaceBitmap, .width = kPanelFaceSize.width, .height = kPanelFaceSize.height, .draw = draw_panel_face},
     {.resource = kLeverBitmap, .width = 80, .height = 88, .draw = draw_lever_thrown_left},
     {.resource = icon_state_bitmap(kLeverBitmap, 1), .width = 80, .height = 88, .draw = draw_lever_thrown_right},
 };

@@ -218,7 +218,7 @@ void draw_needle(Draft& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = kFuelFlowFaceBitmap, .width = 302, .height = 302, .draw = draw_face},
+    {.resource = kFuelFlowFaceBitmap, .width = kFuelFlowFaceSize.width, .height = kFuelFlowFaceSize.height, .draw = draw_face},
     {.resource = kFuelFlowNeedleBitmap, .width = 78, .height = 13, .draw = draw_needle},
     {.resource = kCentreCoverBitmap, .width = 89, .height = 257, .draw = draw_centre_cover},
 };

@@ -245,7 +245,7 @@ void draw_nav_flag(Draft& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = kNavFaceBitmap, .width = 302, .height = 302, .draw = draw_nav_face},
+    {.resource = kNavFaceBitmap, .width = kNavFaceSize.width, .height = kNavFaceSize.height, .draw = draw_nav_face},
     {.resource = kCourseCardBitmap, .width = 256, .height = 256, .draw = draw_card},
     {.resource = kCourseBarBitmap, .width = 5, .height = 135, .draw = draw_course_bar},
     {.resource = kGlideSlopeBarBitmap, .width = 135, .height = 5, .draw = draw_glide_slope_bar},

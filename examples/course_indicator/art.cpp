@@ -125,7 +125,7 @@ void draw_needle(Draft& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = kFaceBitmap, .width = 200, .height = 200, .draw = draw_face},
+    {.resource = kFaceBitmap, .width = kFaceSize.width, .height = kFaceSize.height, .draw = draw_face},
     {.resource = icon_state_bitmap(kFlagBitmap, 0), .width = 36, .height = 16, .draw = draw_flag_off},
     {.resource = icon_state_bitmap(kFlagBitmap, 1), .width = 36, .height = 16, .draw = draw_flag_to},
     {.resource = icon_state_bitmap(kFlagBitmap, 2), .width = 36, .height = 16, .draw = draw_flag_from},

@@ -28,9 +28,9 @@ void draw_flag_to(Draft& p) { draw_flag(p, Rgb{24, 24, 28}, "TO", white); }
 void draw_flag_from(Draft& p) { draw_flag(p, Rgb{24, 24, 28}, "FR", white); }
 
 constexpr BitmapArt bitmaps[] = {
-    // Painted: face.png, 200 x 200, the dots at the dial's points (dial.h),
+    // Painted: face.png, the face's size (bitmaps.h), the dots at the dial's points (dial.h),
     // the readout window x 70 to 129, y 160 to 181, the knob about (24, 176).
-    {.resource = kFaceBitmap, .width = 200, .height = 200, .draw = nullptr, .painted = "face.png"},
+    {.resource = kFaceBitmap, .width = kFaceSize.width, .height = kFaceSize.height, .draw = nullptr, .painted = "face.png"},
     {.resource = icon_state_bitmap(kFlagBitmap, 0), .width = 36, .height = 16, .draw = draw_flag_off},
     {.resource = icon_state_bitmap(kFlagBitmap, 1), .width = 36, .height = 16, .draw = draw_flag_to},
     {.resource = icon_state_bitmap(kFlagBitmap, 2), .width = 36, .height = 16, .draw = draw_flag_from},

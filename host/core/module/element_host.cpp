@@ -56,7 +56,12 @@ void ElementHost::install(ElementHeader* root, uint32_t) {
   states_.assign(gauge_.elements.size(), ElementState{});
   for (size_t i = 0; i < gauge_.elements.size(); ++i) {
     const ElementNode& node = gauge_.elements[i];
-    node.kind->install(*this, node.element, states_[i]);
+    // The bitmap's message names the resource; the author needs the record.
+    try {
+      node.kind->install(*this, node.element, states_[i]);
+    } catch (const HostError& e) {
+      throw HostError(element_label(node.element) + ": " + e.what());
+    }
   }
   const Bitmap& face = bitmap(gauge_.root()->header.resource_id);
   canvas_ = std::make_unique<Canvas>(face.width, face.height);

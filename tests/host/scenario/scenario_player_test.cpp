@@ -280,5 +280,5 @@ TEST(ScenarioPlayerDeathTest, AFaultInsideAServiceNamesItsLine) {
   ScenarioFolder folder;
   std::string scenario = folder.write("no_bitmaps.scn", "# install_elements loads the face\nload no_bitmaps.gau\n");
   EXPECT_EXIT(play_scenario(port, scenario), testing::ExitedWithCode(1),
-              "gaugehost: error: " + scenario + ":2: bitmap resource 0x100 is missing from the module\n");
+              "gaugehost: error: " + scenario + ":2: StaticElement at 0x[0-9A-F]+: bitmap resource 0x100 is missing from the module\n");
 }
