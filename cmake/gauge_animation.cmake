@@ -49,11 +49,8 @@ function(add_gauge_animations)
     # Frames and GIF of their own, so that the check and scripts/docs may
     # run at once.
     set(check ${CMAKE_BINARY_DIR}/animation_check/${name})
-    set(command ${record} ${check}-frames ${check}.gif ${run})
-    list(JOIN command "$<SEMICOLON>" command)
-    add_test(NAME ${folder}_animation_is_current
-      COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${command}" -DDRAWN=${check}.gif
-        -DCOMMITTED=${committed} -P ${CMAKE_SOURCE_DIR}/cmake/expect_current_picture.cmake)
+    add_is_current_test(${folder}_animation_is_current COMMITTED ${committed} DRAWN ${check}.gif
+      COMMAND ${record} ${check}-frames ${check}.gif ${run})
   endforeach()
   add_custom_target(gauge_animations DEPENDS ${made})
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_animations.txt CONTENT "${manifest}")
