@@ -72,6 +72,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/is_current_test.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_picture.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_animation.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_module_name.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/gauge_arguments.cmake)
 
 # Writes the module's linker script: the sections of gauge_module.ld.in,
 # with the import tables at the end of .data only when the module imports
@@ -243,8 +244,7 @@ function(shown_gauge_settings target module shares records_dir picture soak)
 endfunction()
 
 function(add_gauge target)
-  cmake_parse_arguments(G "NOT_SHIPPED;ON_PROJECT_SHEET" "MODULE;RESOURCES;ART;PICTURE;ANIMATION;SOAK_SCENARIO;SHARES"
-    "SOURCES;IMPORTS;VERSION_TEXTS;BENCH_SWEEPS" ${ARGN})
+  cmake_parse_arguments(G "${GAUGE_OPTION_KEYWORDS}" "${GAUGE_VALUE_KEYWORDS}" "${GAUGE_LIST_KEYWORDS}" ${ARGN})
   if(NOT G_MODULE)
     message(FATAL_ERROR "add_gauge(${target}): give the module's name, MODULE <file name without .gau>")
   endif()
