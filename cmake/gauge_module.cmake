@@ -5,8 +5,11 @@
 #                                        defines art::<target>_art
 #   [VERSION_TEXTS <key>=<value>...]     the version resource's texts, in
 #                                        order; @MODULE@ stands for the
-#                                        module's name. Default: FileVersion
-#                                        1.0, ProductVersion 1.0,
+#                                        module's name, @VERSION@ for the
+#                                        project's version (1.0.0) and
+#                                        @VERSION_SHORT@ for its first two
+#                                        parts (1.0). Default: FileVersion
+#                                        and ProductVersion @VERSION_SHORT@,
 #                                        FileDescription "FS98 Gauge",
 #                                        ProductName the module's name
 #   [RESOURCES <resource script>]        a script of its own in place of the
@@ -88,12 +91,16 @@ function(configure_gauge_sections module script imports)
 endfunction()
 
 # Writes <script>: the art's bitmap lines (when the gauge has art) and the
-# version resource, whose texts are <key>=<value> items.
+# version resource, whose texts are <key>=<value> items. Its fixed version
+# is the project's, four numbers.
 function(write_gauge_resources script module art texts)
   if(NOT texts)
-    set(texts "FileVersion=1.0" "ProductVersion=1.0" "FileDescription=FS98 Gauge" "ProductName=@MODULE@")
+    set(texts "FileVersion=@VERSION_SHORT@" "ProductVersion=@VERSION_SHORT@" "FileDescription=FS98 Gauge" "ProductName=@MODULE@")
   endif()
   set(MODULE ${module})
+  set(VERSION ${PROJECT_VERSION})
+  set(VERSION_SHORT ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+  set(FIXED_VERSION ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0)
   set(values "")
   foreach(text ${texts})
     if(NOT text MATCHES "^([A-Za-z]+)=(.+)$")
@@ -111,8 +118,8 @@ function(write_gauge_resources script module art texts)
 // writes from the art table, and the version resource.
 @bitmaps@
 1 VERSIONINFO
-FILEVERSION 1,0,0,0
-PRODUCTVERSION 1,0,0,0
+FILEVERSION @FIXED_VERSION@
+PRODUCTVERSION @FIXED_VERSION@
 FILEOS 0x4
 FILETYPE 0x2
 BEGIN

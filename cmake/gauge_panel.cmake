@@ -25,6 +25,11 @@
 # Tests panel_<name>_picture_is_current and panel_<name>_animation_is_current
 # check the committed files against what gaugehost draws now.
 #
+# Each path a gauge or catalogue line names is kept too, for a copy of the
+# panel elsewhere (release/): the global property GAUGE_PANEL_NAMED_<name>
+# holds one "LINE|AS WRITTEN|ABSOLUTE|TARGET" item per path (TARGET empty
+# for a catalogue).
+#
 # The panel files name the modules where the windows preset's tree puts
 # them (dist/, build/windows/test-modules/); a tree built elsewhere
 # (scripts/check-reproducible's) leaves the panels out, in one line.
@@ -51,6 +56,7 @@ function(add_panel panel)
   set(number 0)
   set(modules "")
   set(catalogues "")
+  set(named "")
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
     if(line MATCHES "^[ \t]*gauge[ \t]+[^ \t]+[ \t]+\"?([^ \t\"]+)")
@@ -66,11 +72,14 @@ function(add_panel panel)
       endif()
       list(GET targets ${at} target)
       list(APPEND modules ${target})
+      list(APPEND named "${number}|${CMAKE_MATCH_1}|${module}|${target}")
     elseif(line MATCHES "^[ \t]*catalogue[ \t]+\"?([^ \t\"]+)")
       get_filename_component(catalogue ${CMAKE_MATCH_1} ABSOLUTE BASE_DIR ${panel_dir})
       list(APPEND catalogues ${catalogue})
+      list(APPEND named "${number}|${CMAKE_MATCH_1}|${catalogue}|")
     endif()
   endforeach()
+  set_property(GLOBAL PROPERTY GAUGE_PANEL_NAMED_${name} ${named})
   if(NOT modules)
     message(FATAL_ERROR "${shown}: no gauge line")
   endif()
