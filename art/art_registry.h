@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "picture.h"
+#include "draft.h"
 
 namespace art {
 
@@ -17,7 +17,7 @@ struct BitmapArt {
   uint16_t resource;  // the bitmap resource number the gauge's records name
   int width;          // painted: the file's size it must have, or 0 x 0 for any
   int height;
-  void (*draw)(Picture& picture);  // null for a painted bitmap
+  void (*draw)(Draft& draft);  // null for a painted bitmap
   const char* painted = nullptr;   // painted: a PNG or BMP file in the gauge's folder
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "lettering.h"
-#include "picture.h"
+#include "draft.h"
 
 namespace art {
 namespace {
@@ -50,7 +50,7 @@ int lay_out(const std::vector<SheetEntry>& entries, std::vector<Placement>& plac
 void write_contact_sheet(const std::filesystem::path& path, const std::vector<SheetEntry>& entries) {
   std::vector<Placement> places, headings;
   const int height = lay_out(entries, places, headings);
-  Picture sheet(sheet_width, height);
+  Draft sheet(sheet_width, height);
   sheet.fill_box({0, 0, sheet_width - 1, height - 1}, sheet_colour);
 
   size_t heading = 0;

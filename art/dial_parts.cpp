@@ -33,19 +33,19 @@ double dial_degrees_of(std::span<const DialMark> marks, double value) {
   return std::fabs(value - first.value) <= std::fabs(value - last.value) ? first.degrees : last.degrees;
 }
 
-void dial_arc(Picture& picture, const Dial& dial, std::span<const DialMark> marks, double from_value,
+void dial_arc(Draft& draft, const Dial& dial, std::span<const DialMark> marks, double from_value,
               double to_value, double inner_radius, double outer_radius, Rgb colour) {
   double a = dial_degrees_of(marks, from_value), b = dial_degrees_of(marks, to_value);
   if (a > b) std::swap(a, b);
   const double cx = dial.pivot.x + 0.5, cy = dial.pivot.y + 0.5;
-  cairo_t* cr = picture.cr();
+  cairo_t* cr = draft.cr();
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, outer_radius, cairo_angle(a), cairo_angle(b));
   cairo_arc_negative(cr, cx, cy, inner_radius, cairo_angle(b), cairo_angle(a));
   cairo_close_path(cr);
-  picture.set_colour(colour);
+  draft.set_colour(colour);
   cairo_fill(cr);
-  picture.palette().add(colour);
+  draft.palette().add(colour);
 }
 
 std::string figure_text(double value) {
@@ -57,15 +57,15 @@ std::string figure_text(double value) {
   return text;
 }
 
-void dial_figures(Picture& picture, const Dial& dial, std::span<const DialMark> marks, double radius,
+void dial_figures(Draft& draft, const Dial& dial, std::span<const DialMark> marks, double radius,
                   double cap_height, Rgb colour, double per_figure) {
   for (const DialMark& mark : marks) {
     const double angle = mark.degrees * std::numbers::pi / 180.0;
     const double x = dial.pivot.x + 0.5 + radius * std::sin(angle);
     const double y = dial.pivot.y + 0.5 - radius * std::cos(angle);
-    letter_at(picture, Typeface::sans_bold, figure_text(mark.value / per_figure), x, y, cap_height, 0, colour);
+    letter_at(draft, Typeface::sans_bold, figure_text(mark.value / per_figure), x, y, cap_height, 0, colour);
   }
-  picture.palette().add(colour);
+  draft.palette().add(colour);
 }
 
 }  // namespace art

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "dial_geometry.h"
-#include "picture.h"
+#include "draft.h"
 
 namespace art {
 
@@ -22,14 +22,14 @@ double dial_degrees_of(std::span<const DialMark> marks, double value);
 
 // A band round the pivot from inner to outer radius (pixels), swept on the
 // dial from one value to the other (either order).
-void dial_arc(Picture& picture, const Dial& dial, std::span<const DialMark> marks, double from_value,
+void dial_arc(Draft& draft, const Dial& dial, std::span<const DialMark> marks, double from_value,
               double to_value, double inner_radius, double outer_radius, Rgb colour);
 
 // Each mark's value as a figure, upright, its ink centred `radius` pixels
 // from the pivot at the mark's angle, capitals cap_height pixels tall. The
 // text is the value divided by `per_figure` (10 for "4" at 40), written
 // as the shortest decimal.
-void dial_figures(Picture& picture, const Dial& dial, std::span<const DialMark> marks, double radius,
+void dial_figures(Draft& draft, const Dial& dial, std::span<const DialMark> marks, double radius,
                   double cap_height, Rgb colour, double per_figure = 1.0);
 
 // "4", "12.5", "-3": the shortest decimal of a figure.

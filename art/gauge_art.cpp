@@ -4,7 +4,7 @@
 // OUT_DIR/<gauge>/contact_sheet.png, its own sheet, and
 // OUT_DIR/<gauge>/bitmaps.stamp; OUT_DIR/contact_sheet.png, the project's
 // sheet of the gauges that are on it (ON_PROJECT_SHEET), so a gauge of one's
-// own changes no other picture; and OUT_DIR/art.d, the painted files it read,
+// own changes no other sheet; and OUT_DIR/art.d, the painted files it read,
 // for the build to run it again when one changes.
 //
 // Everything is drawn, and every painted file read, before anything is

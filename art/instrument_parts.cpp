@@ -9,23 +9,23 @@ void add_colour_stop(cairo_pattern_t* pattern, double offset, Rgb colour) {
   cairo_pattern_add_color_stop_rgb(pattern, offset, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
 }
 
-void disc(Picture& picture, double cx, double cy, double radius, Rgb colour) {
-  cairo_t* cr = picture.cr();
+void disc(Draft& draft, double cx, double cy, double radius, Rgb colour) {
+  cairo_t* cr = draft.cr();
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, radius, 0, 2 * std::numbers::pi);
-  picture.set_colour(colour);
+  draft.set_colour(colour);
   cairo_fill(cr);
-  picture.palette().add(colour);
+  draft.palette().add(colour);
 }
 
-void polygon(Picture& picture, const std::vector<Point>& corners, Rgb colour) {
-  cairo_t* cr = picture.cr();
+void polygon(Draft& draft, const std::vector<Point>& corners, Rgb colour) {
+  cairo_t* cr = draft.cr();
   cairo_new_path(cr);
   for (const auto& [x, y] : corners) cairo_line_to(cr, x, y);
   cairo_close_path(cr);
-  picture.set_colour(colour);
+  draft.set_colour(colour);
   cairo_fill(cr);
-  picture.palette().add(colour);
+  draft.palette().add(colour);
 }
 
 static cairo_pattern_t* light_from_upper_left(double cx, double cy, double r, Rgb light, Rgb dark) {
@@ -35,9 +35,9 @@ static cairo_pattern_t* light_from_upper_left(double cx, double cy, double r, Rg
   return p;
 }
 
-void lit_ring(Picture& picture, double cx, double cy, double outer, double inner, Rgb light,
+void lit_ring(Draft& draft, double cx, double cy, double outer, double inner, Rgb light,
               Rgb dark) {
-  cairo_t* cr = picture.cr();
+  cairo_t* cr = draft.cr();
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, outer, 0, 2 * std::numbers::pi);
   cairo_new_sub_path(cr);
@@ -54,13 +54,13 @@ void lit_ring(Picture& picture, double cx, double cy, double outer, double inner
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   cairo_pattern_destroy(p);
-  picture.palette().add_ramp(light, dark, 24);
+  draft.palette().add_ramp(light, dark, 24);
 }
 
-void screw_head(Picture& picture, double cx, double cy, double radius, double slot_angle) {
+void screw_head(Draft& draft, double cx, double cy, double radius, double slot_angle) {
   const Rgb rim{58, 58, 62}, light{226, 226, 220}, dark{92, 92, 96}, slot{28, 28, 30};
-  disc(picture, cx, cy, radius, rim);
-  cairo_t* cr = picture.cr();
+  disc(draft, cx, cy, radius, rim);
+  cairo_t* cr = draft.cr();
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, radius - 1.2, 0, 2 * std::numbers::pi);
   cairo_pattern_t* p = cairo_pattern_create_radial(cx - radius * 0.35, cy - radius * 0.35, radius * 0.1,
@@ -77,10 +77,10 @@ void screw_head(Picture& picture, double cx, double cy, double radius, double sl
   cairo_move_to(cr, cx - dx, cy - dy);
   cairo_line_to(cr, cx + dx, cy + dy);
   cairo_set_line_width(cr, std::max(1.5, radius * 0.28));
-  picture.set_colour(slot);
+  draft.set_colour(slot);
   cairo_stroke(cr);
-  picture.palette().add_ramp(light, dark, 12);
-  picture.palette().add_ramp(dark, slot, 4);
+  draft.palette().add_ramp(light, dark, 12);
+  draft.palette().add_ramp(dark, slot, 4);
 }
 
 }  // namespace art

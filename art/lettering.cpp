@@ -76,9 +76,9 @@ Outline outline(cairo_t* cr, Typeface face, std::string_view text) {
 
 }  // namespace
 
-void letter_in_box(Picture& picture, Typeface face, std::initializer_list<std::string_view> lines,
+void letter_in_box(Draft& draft, Typeface face, std::initializer_list<std::string_view> lines,
                    PixelBox box, Rgb colour, double gap, double stroke) {
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, picture.width(), picture.height());
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, draft.width(), draft.height());
   cairo_t* cr = cairo_create(mask);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
 
@@ -122,16 +122,16 @@ void letter_in_box(Picture& picture, Typeface face, std::initializer_list<std::s
 
   const unsigned char* data = cairo_image_surface_get_data(mask);
   const int stride = cairo_image_surface_get_stride(mask);
-  for (int y = std::max(0, box.y0 - 1); y <= std::min(picture.height() - 1, box.y1 + 1); ++y)
-    for (int x = std::max(0, box.x0 - 1); x <= std::min(picture.width() - 1, box.x1 + 1); ++x)
+  for (int y = std::max(0, box.y0 - 1); y <= std::min(draft.height() - 1, box.y1 + 1); ++y)
+    for (int x = std::max(0, box.x0 - 1); x <= std::min(draft.width() - 1, box.x1 + 1); ++x)
       if (unsigned coverage = data[y * stride + x]; coverage > 0)
-        picture.blend_pixel(x, y, colour, std::max(coverage / 255.0, least_edge_coverage));
+        draft.blend_pixel(x, y, colour, std::max(coverage / 255.0, least_edge_coverage));
   cairo_surface_destroy(mask);
 }
 
-void letter_at(Picture& picture, Typeface face, std::string_view text, double cx, double cy,
+void letter_at(Draft& draft, Typeface face, std::string_view text, double cx, double cy,
                double cap_height, double angle, Rgb colour, double anchor_x) {
-  cairo_t* cr = picture.cr();
+  cairo_t* cr = draft.cr();
   cairo_save(cr);
   Outline capital = outline(cr, face, "H");
   cairo_path_destroy(capital.path);
@@ -143,7 +143,7 @@ void letter_at(Picture& picture, Typeface face, std::string_view text, double cx
   cairo_translate(cr, -(o.x0 + (o.x1 - o.x0) * anchor_x), -(o.y0 + o.y1) / 2);
   cairo_new_path(cr);
   cairo_append_path(cr, o.path);
-  picture.set_colour(colour);
+  draft.set_colour(colour);
   cairo_fill(cr);
   cairo_path_destroy(o.path);
   cairo_restore(cr);

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "picture.h"
+#include "draft.h"
 
 namespace art {
 
@@ -21,13 +21,13 @@ enum class Typeface {
 // lettering finds exactly the box. stroke (pixels) thickens every outline,
 // for lettering so small that a thin stroke at its edge would cover no pixel
 // in full.
-void letter_in_box(Picture& picture, Typeface face, std::initializer_list<std::string_view> lines,
+void letter_in_box(Draft& draft, Typeface face, std::initializer_list<std::string_view> lines,
                    PixelBox box, Rgb colour, double gap = 0.0, double stroke = 0.0);
 
 // Letters text with its capitals cap_height pixels tall, its ink centred on
 // cy and placed across cx by anchor_x (0.5: centred, 0: starting at cx),
 // turned clockwise by angle degrees about (cx, cy).
-void letter_at(Picture& picture, Typeface face, std::string_view text, double cx, double cy,
+void letter_at(Draft& draft, Typeface face, std::string_view text, double cx, double cy,
                double cap_height, double angle, Rgb colour, double anchor_x = 0.5);
 
 }  // namespace art

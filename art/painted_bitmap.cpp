@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "picture.h"
+#include "draft.h"
 
 namespace art {
 namespace {
@@ -21,17 +21,21 @@ struct RgbOrder {
 }  // namespace
 
 std::string PaintedReport::text() const {
-  char line[96];
-  std::snprintf(line, sizeof line, "%zu colours, %zu merged, largest colour error %.1f", colours, merged, largest_error);
+  char line[192];
+  std::snprintf(line, sizeof line,
+                "%zu colours, %zu merged, largest colour error %.1f; %zu pixels partly opaque: %zu drawn opaque, %zu "
+                "shown through",
+                colours, merged, largest_error, edge_drawn + edge_shown_through, edge_drawn, edge_shown_through);
   return line;
 }
 
 IndexedImage reduce_painted(const RgbaImage& painted, PaintedReport& report) {
   const size_t count = static_cast<size_t>(painted.width) * painted.height;
-  Picture::Resolved pixels{painted.width, painted.height, {}, {}};
+  Draft::Resolved pixels{painted.width, painted.height, {}, {}};
   pixels.colours.reserve(count);
   pixels.see_through.reserve(count);
   std::set<Rgb, RgbOrder> colours;
+  size_t edge_drawn = 0, edge_shown_through = 0;
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* p = &painted.rgba[4 * i];
     const Rgb c{p[0], p[1], p[2]};
@@ -39,13 +43,14 @@ IndexedImage reduce_painted(const RgbaImage& painted, PaintedReport& report) {
     pixels.colours.push_back(clear ? see_through : c);
     pixels.see_through.push_back(clear);
     if (!clear) colours.insert(c);
+    if (p[3] != 0 && p[3] != 255) ++(clear ? edge_shown_through : edge_drawn);
   }
   PaletteDesign design;
   if (static_cast<int>(colours.size()) <= design.entry_limit())
     for (Rgb c : colours) design.add(c);
   IndexedImage image = reduce_colours(pixels, design);
 
-  report = PaintedReport{colours.size(), 0, 0.0};
+  report = PaintedReport{colours.size(), 0, 0.0, edge_drawn, edge_shown_through};
   std::set<Rgb, RgbOrder> kept;
   for (size_t i = 0; i < count; ++i) {
     if (pixels.see_through[i]) continue;

@@ -1,5 +1,5 @@
 // A bitmap painted in an image editor, reduced by the rules of drawn art
-// (picture.h, palette_design.h):
+// (draft.h, palette_design.h):
 //   - pure black (0, 0, 0) is see-through, as in the era's bitmaps, and so is
 //     a pixel the painter made transparent (alpha below one half);
 //   - every other pixel stays drawn: a colour that would reduce to pure
@@ -24,6 +24,10 @@ struct PaintedReport {
   size_t colours = 0;          // distinct drawn colours in the file
   size_t merged = 0;           // of them, those that did not keep their own entry
   double largest_error = 0.0;  // the farthest a pixel moved, in RGB units (Euclidean)
+  // Pixels of partial opacity (alpha 1 to 254), which the era's bitmaps
+  // cannot hold: drawn opaque (alpha from one half) or shown through.
+  size_t edge_drawn = 0;
+  size_t edge_shown_through = 0;
 
   std::string text() const;
 };

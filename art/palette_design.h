@@ -1,7 +1,7 @@
 // The colours one bitmap is designed with: its named base colours and the
 // anti-aliasing ramps between them. Quantisation keeps every designed colour
 // exactly and spends the remaining entries of the 256-entry table on what the
-// picture needs most.
+// bitmap needs most.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-// Reduction of a drawn picture to its own colour table: the designed colours
+// Reduction of a drawn draft to its own colour table: the designed colours
 // first, then, one at a time, the mean colour of the 5-bit colour cell whose
 // pixels the table so far serves worst (pixel count times squared distance),
 // then nearest-colour mapping. Entry 0 stays pure black for see-through pixels.
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "picture.h"
+#include "draft.h"
 
 namespace art {
 namespace {
@@ -28,7 +28,7 @@ struct Cell {
   }
 };
 
-std::vector<Rgb> choose_colours(const Picture::Resolved& pixels, const PaletteDesign& design) {
+std::vector<Rgb> choose_colours(const Draft::Resolved& pixels, const PaletteDesign& design) {
   std::vector<Rgb> chosen = design.colours();
   if (static_cast<int>(chosen.size()) > design.entry_limit())
     throw std::length_error("more designed colours than the colour table holds");
@@ -72,9 +72,9 @@ std::vector<Rgb> choose_colours(const Picture::Resolved& pixels, const PaletteDe
 
 }  // namespace
 
-IndexedImage quantise(Picture& picture) { return reduce_colours(picture.resolve(), picture.palette()); }
+IndexedImage quantise(Draft& draft) { return reduce_colours(draft.resolve(), draft.palette()); }
 
-IndexedImage reduce_colours(const Picture::Resolved& pixels, const PaletteDesign& design) {
+IndexedImage reduce_colours(const Draft::Resolved& pixels, const PaletteDesign& design) {
   std::vector<Rgb> chosen = choose_colours(pixels, design);
   if (chosen.empty()) chosen.push_back({1, 2, 3});
 

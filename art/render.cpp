@@ -5,11 +5,11 @@
 namespace art {
 
 IndexedImage render(const BitmapArt& art) {
-  Picture picture(art.width, art.height);
-  art.draw(picture);
-  if (cairo_status(picture.cr()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(cairo_status_to_string(cairo_status(picture.cr())));
-  return quantise(picture);
+  Draft draft(art.width, art.height);
+  art.draw(draft);
+  if (cairo_status(draft.cr()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(cairo_status_to_string(cairo_status(draft.cr())));
+  return quantise(draft);
 }
 
 }  // namespace art

@@ -5,7 +5,7 @@
 # and sweeps (each gauge's add_gauge() PICTURE and BENCH_SWEEPS), its
 # catalogue files.
 #
-#   add_panel(<panel file> [PICTURE <committed .png>] [ANIMATION <scenario>])
+#   add_panel(<panel file> [COMMITTED <.png>] [ANIMATION <scenario>])
 #
 # Every panel is listed in panels.txt of the build tree, one
 # "<panel file> <key> <value>" a line, as gauge_module_settings.txt lists
@@ -16,7 +16,8 @@
 # panels/<name>.arguments holds render's arguments but -o, for
 # scripts/watch PANEL --render.
 #
-# PICTURE: the panel drawn by `gaugehost render` with those settings.
+# COMMITTED: where the panel's picture lies, drawn by `gaugehost render`
+# with those settings.
 # ANIMATION: a scenario that loads the panel (`panel FILE`), recorded as
 # the gauges' animations are (scripts/lib/record-animation) into a GIF
 # beside the picture, of the picture's name. The target panel_pictures
@@ -35,7 +36,7 @@
 # (scripts/check-reproducible's) leaves the panels out, in one line.
 
 function(add_panel panel)
-  cmake_parse_arguments(P "" "PICTURE;ANIMATION" "" ${ARGN})
+  cmake_parse_arguments(P "" "COMMITTED;ANIMATION" "" ${ARGN})
   get_filename_component(panel ${panel} ABSOLUTE)
   get_filename_component(name ${panel} NAME_WE)
   get_filename_component(panel_dir ${panel} DIRECTORY)
@@ -115,13 +116,13 @@ function(add_panel panel)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/panels/${name}.arguments CONTENT "${panel}\n--settings\n${settings}\n")
   set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_MODULES ${modules})
 
-  if(P_ANIMATION AND NOT P_PICTURE)
-    message(FATAL_ERROR "add_panel(${shown}): ANIMATION needs a PICTURE, beside which its GIF lies")
+  if(P_ANIMATION AND NOT P_COMMITTED)
+    message(FATAL_ERROR "add_panel(${shown}): ANIMATION needs COMMITTED, the picture beside which its GIF lies")
   endif()
-  if(NOT P_PICTURE)
+  if(NOT P_COMMITTED)
     return()
   endif()
-  get_filename_component(committed ${P_PICTURE} ABSOLUTE)
+  get_filename_component(committed ${P_COMMITTED} ABSOLUTE)
   set(made ${CMAKE_BINARY_DIR}/panels/${name}.png)
   set(render ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> render ${panel} --settings ${settings} -o)
   add_custom_command(OUTPUT ${made}

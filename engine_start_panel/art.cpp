@@ -39,13 +39,13 @@ void ellipse_path(cairo_t* cr, double inset) {
   cairo_restore(cr);
 }
 
-void screw_hole(Picture& p, double cx, double cy) {
+void screw_hole(Draft& p, double cx, double cy) {
   disc(p, cx + 0.4, cy + 0.4, 4.2, Rgb{64, 64, 84});  // lit lower lip
   disc(p, cx, cy, 3.6, Rgb{10, 10, 16});
   p.palette().add_ramp(Rgb{10, 10, 16}, Rgb{64, 64, 84}, 6);
 }
 
-void draw_panel_face(Picture& p) {
+void draw_panel_face(Draft& p) {
   cairo_t* cr = p.cr();
   const Rgb rim_light{136, 136, 166}, rim_dark{60, 60, 84};  // lighter than the panel all round
   cairo_new_path(cr);
@@ -106,7 +106,7 @@ void draw_panel_face(Picture& p) {
 
 // --- the lever (0x2000, mirrored for 0x2003) ------------------------------------
 
-void draw_lever_thrown_left(Picture& p) {
+void draw_lever_thrown_left(Draft& p) {
   cairo_t* cr = p.cr();
   const Rgb metal_light{236, 236, 232}, metal_mid{150, 150, 156}, metal_dark{58, 58, 64};
   auto stops = [](cairo_pattern_t* pat, std::initializer_list<std::pair<double, Rgb>> list) {
@@ -159,13 +159,13 @@ void draw_lever_thrown_left(Picture& p) {
   p.palette().add_ramp(metal_dark, Rgb{40, 40, 46}, 4);
 }
 
-void draw_lever_thrown_right(Picture& p) {
+void draw_lever_thrown_right(Draft& p) {
   draw_lever_thrown_left(p);
   p.mirror_left_right();
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = kPanelFaceBitmap, .width = 327, .height = 317, .draw = draw_panel_face},
+    {.resource = kPanelFaceBitmap, .width = kPanelFaceSize.width, .height = kPanelFaceSize.height, .draw = draw_panel_face},
     {.resource = kLeverBitmap, .width = 80, .height = 88, .draw = draw_lever_thrown_left},
     {.resource = icon_state_bitmap(kLeverBitmap, 1), .width = 80, .height = 88, .draw = draw_lever_thrown_right},
 };

@@ -90,7 +90,7 @@ constinit ElementHeader* start_panel_elements[] = {&start_panel_face.header, nul
 
 // In each group SHUT DOWN lies on the left and START on the right, the sides
 // toward which the lever's two pictures are thrown.
-constinit decltype(start_panel_mouse_areas) start_panel_mouse_areas = mouse_list({
+constinit decltype(start_panel_mouse_areas) start_panel_mouse_areas = mouse_list(kPanelFaceSize, {
     {.kind = kMouseRegion, .cursor = kNoCursor, .help_id = kGaugeHelpId},  // the whole gauge
     label_area(30, kLeftEngineShutDown),
     label_area(95, kLeftEngineStart),

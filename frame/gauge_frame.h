@@ -19,6 +19,7 @@
 #include "module_records.h"
 #include "module_routines.h"
 #include "record_lists.h"
+#include "scale_table.h"
 #include "root_image_size.h"
 
 struct GaugeWiring {

@@ -46,7 +46,7 @@ void oval_path(cairo_t* cr, double inset) {
   cairo_close_path(cr);
 }
 
-void draw_centre_cover(Picture& p) {
+void draw_centre_cover(Draft& p) {
   cairo_t* cr = p.cr();
   oval_path(cr, 0);
   p.set_colour(oval_edge);
@@ -106,7 +106,7 @@ struct Numeral {
 };
 constexpr Numeral numerals[] = {{"0", 0, -4.0}, {"5", 5, 4.5}, {"10", 10, 0}, {"15", 15, 0}, {"20", 20, 0}};
 
-void draw_scale(Picture& p, const Scale& s) {
+void draw_scale(Draft& p, const Scale& s) {
   cairo_t* cr = p.cr();
   // The green band just outside the tick ends from 0 to 15.
   cairo_new_path(cr);
@@ -152,7 +152,7 @@ void draw_scale(Picture& p, const Scale& s) {
 constexpr double face_centre = 151.0;
 constexpr double ring_inner = 130.0;  // leaves the band wholly on the dial from row 24 to 280
 
-void draw_face(Picture& p) {
+void draw_face(Draft& p) {
   cairo_t* cr = p.cr();
   PaletteDesign& palette = p.palette();
   const Rgb ring_light{196, 156, 160}, ring_dark{70, 46, 52};
@@ -169,7 +169,7 @@ void draw_face(Picture& p) {
   screw_head(p, 12.5, 289.5, 8.0, 160);
   screw_head(p, 289.5, 289.5, 8.0, 75);
 
-  // The band runs down the middle of the dial; the cover's own picture is
+  // The band runs down the middle of the dial; the cover's own draft is
   // pasted over it, so the face repeats the cover pixel for pixel.
   cairo_save(cr);
   cairo_new_path(cr);
@@ -179,7 +179,7 @@ void draw_face(Picture& p) {
   p.set_colour(band_colour);
   cairo_fill(cr);
   cairo_restore(cr);
-  Picture cover(89, 257);
+  Draft cover(89, 257);
   draw_centre_cover(cover);
   IndexedImage cover_image = quantise(cover);
   for (uint8_t index : cover_image.indices)
@@ -202,7 +202,7 @@ int needle_half_height(int column) {
   return static_cast<int>(std::lround(6.0 * (77 - column) / 66.0));
 }
 
-void draw_needle(Picture& p) {
+void draw_needle(Draft& p) {
   const Rgb shade{214, 214, 210};
   for (int x = 0; x < 78; ++x) {
     const int h = needle_half_height(x);
@@ -218,7 +218,7 @@ void draw_needle(Picture& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = kFuelFlowFaceBitmap, .width = 302, .height = 302, .draw = draw_face},
+    {.resource = kFuelFlowFaceBitmap, .width = kFuelFlowFaceSize.width, .height = kFuelFlowFaceSize.height, .draw = draw_face},
     {.resource = kFuelFlowNeedleBitmap, .width = 78, .height = 13, .draw = draw_needle},
     {.resource = kCentreCoverBitmap, .width = 89, .height = 257, .draw = draw_centre_cover},
 };

@@ -48,9 +48,9 @@ constexpr std::array<ScalePoint, N + 1> table_with_end_stop(const TickEnd (&tick
 // screen about its pivot; the rear's descend from the end stop at the top
 // down to 0 at the lower right.
 constinit std::array<ScalePoint, std::size(kFrontTickEnds) + 1> front_scale =
-    table_with_end_stop(kFrontTickEnds, kFrontEndStop, Values::rising);
+    scale_table(kFrontPivot, table_with_end_stop(kFrontTickEnds, kFrontEndStop, Values::rising));
 constinit std::array<ScalePoint, std::size(kRearTickEnds) + 1> rear_scale =
-    table_with_end_stop(kRearTickEnds, kRearEndStop, Values::descending);
+    scale_table(kRearPivot, table_with_end_stop(kRearTickEnds, kRearEndStop, Values::descending));
 
 // Key and action are the host's numbers, handed over as they are.
 constinit FailureEntry fuel_flow_failures[] = {
@@ -130,7 +130,7 @@ constinit StaticElement centre_cover = {
 constinit ElementHeader* fuel_flow_elements[] = {&fuel_flow_face.header, nullptr};
 
 // No event areas and no handlers: the gauge sends no events.
-constinit decltype(fuel_flow_mouse_areas) fuel_flow_mouse_areas = mouse_list({
+constinit decltype(fuel_flow_mouse_areas) fuel_flow_mouse_areas = mouse_list(kFuelFlowFaceSize, {
     {.kind = kMouseRegion, .cursor = kNoCursor, .help_id = kGaugeHelpId},  // the whole gauge
     kMouseEndOfRegionEntry,
     kMouseEndOfListEntry,

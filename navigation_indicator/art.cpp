@@ -1,5 +1,5 @@
 // Art of the navigation indicator: the face, the compass card, the two bars
-// and the ten icon pictures. Coordinates are pixels of each bitmap, origin at
+// and the ten icon bitmaps. Coordinates are pixels of each bitmap, origin at
 // its top left; a pixel (x, y) has its centre at (x + 0.5, y + 0.5).
 #include <cmath>
 #include <numbers>
@@ -29,7 +29,7 @@ constexpr int dot_row = 150;
 constexpr int dot_column = 150;
 constexpr int dot_places[] = {89, 101, 113, 125, 137, 162, 174, 186, 198, 210};  // x on the row
 
-void draw_knob(Picture& p) {
+void draw_knob(Draft& p) {
   const double cx = 35.5, cy = 265.5;
   const Rgb knurl_light{150, 150, 152}, knurl_dark{36, 36, 40}, cap_light{96, 96, 102},
       cap_dark{30, 30, 34};
@@ -61,7 +61,7 @@ void draw_knob(Picture& p) {
   p.palette().add_ramp(Rgb{44, 44, 50}, index_yellow, 10);
 }
 
-void draw_nav_face(Picture& p) {
+void draw_nav_face(Draft& p) {
   PaletteDesign& palette = p.palette();
   palette.add(dial_colour);
   palette.add_ramp(dial_colour, white, 16);
@@ -127,7 +127,7 @@ constexpr double card_outer = 128.0;
 constexpr std::string_view card_labels[] = {"N",  "3",  "6",  "E",  "12", "15",
                                             "S",  "21", "24", "W",  "30", "33"};
 
-void draw_card(Picture& p) {
+void draw_card(Draft& p) {
   const Rgb ring{36, 37, 42}, ring_edge{70, 72, 80};
   cairo_t* cr = p.cr();
   cairo_new_path(cr);
@@ -166,39 +166,39 @@ void draw_card(Picture& p) {
 
 // --- bars and icons -------------------------------------------------------------
 
-void draw_course_bar(Picture& p) {
+void draw_course_bar(Draft& p) {
   p.fill_box({0, 3, 0, 134}, label_grey);
   p.fill_box({4, 3, 4, 134}, label_grey);
   p.fill_box({1, 3, 3, 134}, white);
 }
 
-void draw_glide_slope_bar(Picture& p) {
+void draw_glide_slope_bar(Draft& p) {
   p.fill_box({0, 0, 134, 0}, label_grey);
   p.fill_box({0, 4, 134, 4}, label_grey);
   p.fill_box({0, 1, 134, 3}, white);
 }
 
-void draw_blank_triangle(Picture& p) {
+void draw_blank_triangle(Draft& p) {
   p.fill_box({0, 0, p.width() - 1, p.height() - 1}, near_black);
   p.palette().add(near_black);
 }
 
-void draw_to_triangle(Picture& p) {
+void draw_to_triangle(Draft& p) {
   polygon(p, {{15.5, 0.0}, {31.0, 23.0}, {0.0, 23.0}}, white);
 }
 
-void draw_from_triangle(Picture& p) {
+void draw_from_triangle(Draft& p) {
   polygon(p, {{0.0, 0.0}, {31.0, 0.0}, {15.5, 23.0}}, white);
 }
 
-void draw_gs_flag(Picture& p) {
+void draw_gs_flag(Draft& p) {
   const Rgb red{255, 0, 0}, letters{48, 8, 8};
   p.fill_box({0, 0, 27, 14}, red);
   p.palette().add_ramp(red, letters, 12);
   letter_in_box(p, Typeface::sans_bold, {"GS"}, {7, 3, 20, 11}, letters);
 }
 
-void draw_gs_blank(Picture& p) {
+void draw_gs_blank(Draft& p) {
   p.fill_box({0, 0, 27, 14}, Rgb{32, 32, 32});
   p.fill_box({1, 1, 26, 13}, Rgb{32, 32, 41});
   p.palette().add(Rgb{32, 32, 32});
@@ -207,7 +207,7 @@ void draw_gs_blank(Picture& p) {
 
 constexpr double lamp_x = 15.0, lamp_y = 11.0, lamp_radius = 10.6;
 
-void draw_lamp_lit(Picture& p) {
+void draw_lamp_lit(Draft& p) {
   const Rgb glow{255, 96, 72}, bright{238, 24, 12}, rim{128, 8, 4};
   cairo_t* cr = p.cr();
   cairo_new_path(cr);
@@ -226,16 +226,16 @@ void draw_lamp_lit(Picture& p) {
   p.palette().add_ramp(rim, Rgb{96, 6, 3}, 4);
 }
 
-void draw_lamp_dark(Picture& p) { disc(p, lamp_x, lamp_y, lamp_radius, Rgb{51, 0, 0}); }
+void draw_lamp_dark(Draft& p) { disc(p, lamp_x, lamp_y, lamp_radius, Rgb{51, 0, 0}); }
 
-void draw_nav_blank(Picture& p) {
+void draw_nav_blank(Draft& p) {
   p.fill_box({0, 0, 12, 38}, Rgb{20, 45, 20});
   p.fill_box({1, 1, 11, 37}, Rgb{0, 0, 51});
   p.palette().add(Rgb{20, 45, 20});
   p.palette().add(Rgb{0, 0, 51});
 }
 
-void draw_nav_flag(Picture& p) {
+void draw_nav_flag(Draft& p) {
   const Rgb red{255, 24, 8}, purple{51, 0, 102};
   p.fill_box({0, 0, 12, 38}, red);
   p.palette().add_ramp(red, purple, 14);
@@ -245,7 +245,7 @@ void draw_nav_flag(Picture& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = kNavFaceBitmap, .width = 302, .height = 302, .draw = draw_nav_face},
+    {.resource = kNavFaceBitmap, .width = kNavFaceSize.width, .height = kNavFaceSize.height, .draw = draw_nav_face},
     {.resource = kCourseCardBitmap, .width = 256, .height = 256, .draw = draw_card},
     {.resource = kCourseBarBitmap, .width = 5, .height = 135, .draw = draw_course_bar},
     {.resource = kGlideSlopeBarBitmap, .width = 135, .height = 5, .draw = draw_glide_slope_bar},

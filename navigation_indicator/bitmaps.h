@@ -4,9 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "face_size.h"
 #include "icon_state_bitmap.h"
 
-inline constexpr uint32_t kNavFaceBitmap = 0x1000;       // 302 x 302, the dial, dots, index and knob
+inline constexpr uint32_t kNavFaceBitmap = 0x1000;       // the dial, dots, index and knob
+inline constexpr FaceSize kNavFaceSize = {302, 302};  // the face bitmap's, the gauge's size in pixels
 inline constexpr uint32_t kCourseCardBitmap = 0x2000;    // 256 x 256, the compass card
 inline constexpr uint32_t kCourseBarBitmap = 0x3000;     // 5 x 135
 inline constexpr uint32_t kGlideSlopeBarBitmap = 0x3100; // 135 x 5

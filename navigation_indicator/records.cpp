@@ -43,7 +43,7 @@ constinit ModuleLinkage Linkage = module_linkage(&nav_header, ModuleRoutines::sh
 // course knob at the lower left, side by side (they adjoin at x = 30). Each
 // half calls its handler, which sends the knob's event; neither names an
 // event of its own.
-constinit decltype(nav_mouse_areas) nav_mouse_areas = mouse_list({
+constinit decltype(nav_mouse_areas) nav_mouse_areas = mouse_list(kNavFaceSize, {
     // The whole gauge: width and height 0 take the face's size from the host.
     {.kind = kMouseRegion, .x = 0, .y = 0, .width = 0, .height = 0, .cursor = kNoCursor, .help_id = kNoHelpId},
     // Left half of the knob.

@@ -29,7 +29,7 @@ constexpr int pivot_x = kDeviationDial.pivot.x, pivot_y = kDeviationDial.pivot.y
 constexpr PixelBox readout_window{70, 160, 129, 181};
 constexpr double knob_x = 24.0, knob_y = 176.0, knob_radius = 17.5;
 
-void draw_knob(Picture& p) {
+void draw_knob(Draft& p) {
   const Rgb knurl_light{150, 150, 154}, knurl_dark{40, 40, 44};
   cairo_t* cr = p.cr();
   disc(p, knob_x + 1.5, knob_y + 2.0, knob_radius, Rgb{10, 10, 12});  // its shadow
@@ -49,7 +49,7 @@ void draw_knob(Picture& p) {
   p.palette().add_ramp(Rgb{58, 58, 64}, label_grey, 8);
 }
 
-void draw_face(Picture& p) {
+void draw_face(Draft& p) {
   PaletteDesign& palette = p.palette();
   p.fill_box({0, 0, p.width() - 1, p.height() - 1}, bezel_colour);
   palette.add(bezel_colour);
@@ -97,7 +97,7 @@ void draw_face(Picture& p) {
 // --- the flag window: OFF, TO, FR ------------------------------------------------
 constexpr Rgb flag_red{214, 32, 28};
 
-void draw_flag(Picture& p, Rgb background, const char* letters, Rgb ink) {
+void draw_flag(Draft& p, Rgb background, const char* letters, Rgb ink) {
   p.fill_box({0, 0, 35, 15}, Rgb{70, 70, 76});  // the window's frame
   p.fill_box({1, 1, 34, 14}, background);
   p.palette().add(Rgb{70, 70, 76});
@@ -106,14 +106,14 @@ void draw_flag(Picture& p, Rgb background, const char* letters, Rgb ink) {
   letter_in_box(p, Typeface::sans_bold, {letters}, {9, 4, 26, 11}, ink);
 }
 
-void draw_flag_off(Picture& p) { draw_flag(p, flag_red, "OFF", white); }
-void draw_flag_to(Picture& p) { draw_flag(p, Rgb{24, 24, 28}, "TO", white); }
-void draw_flag_from(Picture& p) { draw_flag(p, Rgb{24, 24, 28}, "FR", white); }
+void draw_flag_off(Draft& p) { draw_flag(p, flag_red, "OFF", white); }
+void draw_flag_to(Draft& p) { draw_flag(p, Rgb{24, 24, 28}, "TO", white); }
+void draw_flag_from(Draft& p) { draw_flag(p, Rgb{24, 24, 28}, "FR", white); }
 
 // --- the needle -------------------------------------------------------------------
 // Three rows wide from the pivot at (0, 2) to column 117, then a point at
 // column 125.
-void draw_needle(Picture& p) {
+void draw_needle(Draft& p) {
   const Rgb edge{200, 200, 196};
   p.fill_box({0, 1, 117, 3}, white);
   p.fill_box({0, 0, 117, 0}, edge);
@@ -125,7 +125,7 @@ void draw_needle(Picture& p) {
 }
 
 constexpr BitmapArt bitmaps[] = {
-    {.resource = kFaceBitmap, .width = 200, .height = 200, .draw = draw_face},
+    {.resource = kFaceBitmap, .width = kFaceSize.width, .height = kFaceSize.height, .draw = draw_face},
     {.resource = icon_state_bitmap(kFlagBitmap, 0), .width = 36, .height = 16, .draw = draw_flag_off},
     {.resource = icon_state_bitmap(kFlagBitmap, 1), .width = 36, .height = 16, .draw = draw_flag_to},
     {.resource = icon_state_bitmap(kFlagBitmap, 2), .width = 36, .height = 16, .draw = draw_flag_from},

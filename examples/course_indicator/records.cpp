@@ -120,7 +120,7 @@ constinit ElementHeader* cdi_elements[] = {&cdi_face.header, nullptr};
 
 // The knob's left half turns the course down, its right half up; the host
 // sends the event for a click.
-constinit decltype(cdi_mouse_areas) cdi_mouse_areas = mouse_list({
+constinit decltype(cdi_mouse_areas) cdi_mouse_areas = mouse_list(kFaceSize, {
     {.kind = kMouseRegion, .cursor = kNoCursor, .help_id = kNoHelpId},  // the whole gauge
     knob_half(6, kCourseDownCursor, kCourseDown),
     knob_half(24, kCourseUpCursor, kCourseUp),

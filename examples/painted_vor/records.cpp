@@ -120,7 +120,7 @@ constinit ElementHeader* painted_vor_elements[] = {&painted_vor_face.header, nul
 
 // The knob's left half turns the course down, its right half up; the host
 // sends the event for a click.
-constinit decltype(painted_vor_mouse_areas) painted_vor_mouse_areas = mouse_list({
+constinit decltype(painted_vor_mouse_areas) painted_vor_mouse_areas = mouse_list(kFaceSize, {
     {.kind = kMouseRegion, .cursor = kNoCursor, .help_id = kNoHelpId},  // the whole gauge
     knob_half(6, kCourseDownCursor, kCourseDown),
     knob_half(24, kCourseUpCursor, kCourseUp),

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "bmp_file.h"
-#include "picture.h"
+#include "draft.h"
 
 namespace {
 
-using art::Picture;
+using art::Draft;
 using art::Rgb;
 
 TEST(ColourReduction, DrawnBlackBecomesAnOpaqueColourAndUndrawnStaysPureBlack) {
-  Picture p(4, 2);
+  Draft p(4, 2);
   p.fill_box({0, 0, 1, 0}, Rgb{0, 0, 0});   // drawn, but in black
   p.fill_box({2, 0, 2, 0}, Rgb{1, 1, 1});   // drawn near-black
   p.fill_box({0, 1, 0, 1}, Rgb{200, 10, 10});
@@ -30,7 +30,7 @@ TEST(ColourReduction, DrawnBlackBecomesAnOpaqueColourAndUndrawnStaysPureBlack) {
 }
 
 TEST(ColourReduction, EdgeAgainstSeeThroughIsHardWithoutDarkFringe) {
-  Picture p(8, 1);
+  Draft p(8, 1);
   cairo_rectangle(p.cr(), 0, 0, 3.6, 1);  // pixel 3 is 60 % covered, pixel 4 not at all
   p.set_colour(Rgb{250, 250, 250});
   cairo_fill(p.cr());
@@ -44,7 +44,7 @@ TEST(ColourReduction, EdgeAgainstSeeThroughIsHardWithoutDarkFringe) {
 }
 
 TEST(ColourReduction, DesignedColoursSurviveExactlyBesideManyOthers) {
-  Picture p(64, 64);
+  Draft p(64, 64);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) p.set_pixel(x, y, Rgb{uint8_t(x * 4), uint8_t(y * 4), uint8_t(128 + x)});
   const Rgb named{33, 33, 49};

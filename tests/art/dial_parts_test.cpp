@@ -10,7 +10,7 @@
 
 namespace {
 
-using art::Picture;
+using art::Draft;
 using art::Rgb;
 
 // A dial of 270 degrees: 0 lower left, 50 straight up, 100 lower right.
@@ -44,9 +44,9 @@ TEST(DialParts, PlacesAValueBetweenItsMarksAndHoldsItAtTheEnds) {
 
 TEST(DialParts, DrawsABandBetweenTwoValuesOnly) {
   for (auto [from, to] : {std::pair{60.0, 80.0}, std::pair{80.0, 60.0}}) {
-    Picture p(100, 100);
+    Draft p(100, 100);
     art::dial_arc(p, kDial, kMarks, from, to, 30, 36, kGreen);
-    const Picture::Resolved r = p.resolve();
+    const Draft::Resolved r = p.resolve();
     auto drawn = [&](Pixel px) { return !r.see_through[size_t(px.y) * size_t(r.width) + size_t(px.x)]; };
     const struct {
       const char* where;
@@ -72,9 +72,9 @@ TEST(DialParts, DrawsABandBetweenTwoValuesOnly) {
 // Each figure's ink is centred on its mark's angle at the radius given,
 // and reads as the value over per_figure.
 TEST(DialParts, CentresEachFigureOnItsMark) {
-  Picture p(100, 100);
+  Draft p(100, 100);
   art::dial_figures(p, kDial, kMarks, 30, 7, Rgb{255, 255, 255}, 10);
-  const Picture::Resolved r = p.resolve();
+  const Draft::Resolved r = p.resolve();
   for (const DialMark& mark : kMarks) {
     const double a = mark.degrees * std::numbers::pi / 180.0;
     const double cx = 50.5 + 30 * std::sin(a), cy = 50.5 - 30 * std::cos(a);

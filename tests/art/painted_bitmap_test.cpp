@@ -124,6 +124,23 @@ TEST_F(PaintedFiles, SeeThroughWhereBlackOrTransparentEverythingElseDrawnInItsOw
   }
 }
 
+TEST_F(PaintedFiles, PixelsOfPartialOpacityAreCountedAsDrawnOrShownThrough) {
+  // Opaque, alpha 254 and 128 (drawn), 127 and 1 (shown through), clear,
+  // and pure black at 200, which shows through whatever its alpha.
+  write("needle.png", png(7, 1, [](int x, int) {
+          const Rgba columns[] = {{200, 0, 0, 255}, {200, 0, 0, 254}, {200, 0, 0, 128}, {200, 0, 0, 127},
+                                  {200, 0, 0, 1},   {200, 0, 0, 0},   {0, 0, 0, 200}};
+          return columns[x];
+        }));
+  art::PaintedReport report;
+  art::paint_bitmap({.resource = 0x1000, .width = 7, .height = 1, .draw = nullptr, .painted = "needle.png"}, folder_,
+                    report);
+  EXPECT_EQ(report.edge_drawn, 2u);
+  EXPECT_EQ(report.edge_shown_through, 3u);
+  EXPECT_EQ(report.text(),
+            "1 colours, 0 merged, largest colour error 0.0; 5 pixels partly opaque: 2 drawn opaque, 3 shown through");
+}
+
 TEST_F(PaintedFiles, MoreColoursThanTheTableMergeButNoneBecomesPureBlack) {
   // 64 x 64 distinct colours, the darkest (0, 0, 1) next to pure black.
   write("face.png", png(64, 64, [](int x, int y) {

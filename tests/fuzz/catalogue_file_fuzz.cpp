@@ -3,7 +3,8 @@
 //
 // Properties:
 //   - any text is either read or refused with a HostError that names the
-//     file and a line of it ("fuzz.catalogue:N: ...");
+//     file and a line of it ("fuzz.catalogue:N: ...") in one printable
+//     line;
 //   - a set it reads, merged over the built-in one, prints as text that
 //     reads back as the same entries.
 #include <cstdint>
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const HostError& e) {
     if (std::string(e.what()).rfind("fuzz.catalogue:", 0) != 0)
       fuzz_failure(std::string("a refusal that names no line: ") + e.what());
+    expect_printable_refusal(e.what());
     return 0;
   }
   std::string printed = print_catalogue(merged);

@@ -34,3 +34,12 @@ inline void expect_f64(const char* what, double expected, double got) {
 inline void expect_unchanged(const char* call, const std::string& change) {
   if (!change.empty()) fuzz_failure(std::string(call) + " wrote outside its record: " + change);
 }
+
+// A refusal is one printable line: no byte of the input below 0x20 (or
+// DEL) is echoed into it.
+inline void expect_printable_refusal(const std::string& message) {
+  for (char c : message) {
+    auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) fuzz_failure("a refusal holds a control character: " + message);
+  }
+}

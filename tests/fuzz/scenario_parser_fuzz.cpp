@@ -7,12 +7,14 @@
 //     the text has;
 //   - a text it takes holds no control character but tab and CR (and the
 //     LF that ends a line); its commands name lines of the text in
-//     increasing order, and every number is finite and reads back from
-//     number_text as the same double.
+//     increasing order, every number is finite and reads back from
+//     number_text as the same double, and every path (quoted or bare) is
+//     kept as written and resolves from that to the path it holds.
 #include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "base/file_paths.h"
 #include "base/host_error.h"
 #include "base/number_text.h"
 #include "fuzz_check.h"
@@ -45,8 +47,7 @@ void check_refusal(const std::string& message, int lines) {
   int line = std::stoi(message.substr(prefix.size(), colon - prefix.size()));
   if (line < 1 || line > lines)
     fuzz_failure("a refusal names line " + std::to_string(line) + " of " + std::to_string(lines) + ": " + message);
-  for (char c : message)
-    if (static_cast<unsigned char>(c) < 0x20) fuzz_failure("a refusal holds a control character: " + message);
+  expect_printable_refusal(message);
 }
 
 }  // namespace
@@ -68,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz_failure("a command on line " + std::to_string(c.line) + " after line " + std::to_string(last_line) +
                    " of " + std::to_string(lines));
     last_line = c.line;
+    if (!c.path.empty() && resolve_path(c.path_as_written, "base") != c.path)
+      fuzz_failure("the path \"" + c.path_as_written + "\" is held as \"" + c.path + "\"");
     for (double v : c.numbers) {
       if (!std::isfinite(v)) fuzz_failure("an operand is not finite: " + f64_text(v));
       expect_f64(("number_text read back, \"" + number_text(v) + "\"").c_str(), v,

@@ -48,14 +48,25 @@ void expect_well_formed(const ElementHeader& e, const GaugeHeader& header) {
   switch (e.kind) {
     case kNeedleElement: {
       const auto& needle = reinterpret_cast<const NeedleElement&>(e);
-      ASSERT_NE(needle.scale_table, nullptr) << "a needle turns through its scale table";
+      // A needle turns through its scale table, or by the angle its
+      // callback gives where it has none.
+      if (needle.scale_table == nullptr) {
+        EXPECT_NE(needle.callback, nullptr) << "a needle with no scale table turns by its callback's angle";
+        EXPECT_EQ(needle.scale_count, 0u) << "no scale table, no points";
+        break;
+      }
       ASSERT_GE(needle.scale_count, 2u) << "a scale needs two points at least";
+      // A scale may run either way (a dial read counter-clockwise lists its
+      // top value first), but one way only: the host finds a value's place
+      // between two neighbours.
+      const bool rising = needle.scale_table[0].value < needle.scale_table[1].value;
       for (uint32_t i = 0; i < needle.scale_count; ++i) {
         SCOPED_TRACE(::testing::Message() << "scale point " << i);
         EXPECT_EQ(bits_of(needle.scale_table[i].angle), 0u) << "the angle is the host's: 0.0 in the module";
-        if (i > 0) {
-          EXPECT_LT(needle.scale_table[i - 1].value, needle.scale_table[i].value) << "values rise";
-        }
+        if (i == 0) continue;
+        const double before = needle.scale_table[i - 1].value, value = needle.scale_table[i].value;
+        EXPECT_TRUE(rising ? before < value : before > value)
+            << "values " << (rising ? "rise" : "fall") << " from the first two on: " << before << " then " << value;
       }
       break;
     }
@@ -103,6 +114,16 @@ void expect_element_tree(const GaugeHeader& header, const ElementCase* cases, si
     EXPECT_EQ(e.kind, cases[i].kind) << "kind";
     EXPECT_EQ(variable_of(e), cases[i].variable_id) << std::hex << "variable (hex)";
     expect_well_formed(e, header);
+  }
+}
+
+void expect_well_formed_tree(const GaugeHeader& header) {
+  const auto found = walk_tree(header);
+  ASSERT_FALSE(found.empty()) << "the header names no root element";
+  EXPECT_LT(found.size(), 1000u) << "a child list loops back into the tree";
+  for (size_t i = 0; i < found.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "element " << i << " (kind " << found[i].first->kind << ")");
+    expect_well_formed(*found[i].first, header);
   }
 }
 

@@ -3,10 +3,11 @@
 // depth, kind and variable. Every element is also held to what any gauge's
 // must be: owned by the gauge's header, a bitmap's image flags on exactly
 // the elements that name a bitmap, nothing in the fields the host fills, a
-// callback where the kind needs one, a needle's scale in rising values with
-// the host's angles still 0.0, an icon with states, a string with room for
-// its text. The values themselves are the author's; the tests of the
-// shipped gauges pin them byte for byte (expect_record).
+// callback where the kind needs one, a needle's scale (where it has one:
+// else its callback turns it) running one way with the host's angles 0.0,
+// an icon with states, a string with room for its text. The values
+// themselves are the author's; the tests of the shipped gauges pin them
+// byte for byte (expect_record).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,10 @@ template <size_t N>
 void expect_element_tree(const GaugeHeader& header, const ElementCase (&cases)[N]) {
   expect_element_tree(header, cases, N);
 }
+
+// Every element of the tree held to what any gauge's must be (as above),
+// whatever the gauge: the check every gauge's record tests make.
+void expect_well_formed_tree(const GaugeHeader& header);
 
 // Every element of the tree, parent first, children in list order.
 std::vector<const ElementHeader*> tree_elements(const GaugeHeader& header);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "element_tree.h"
 #include "icon_state_bitmap.h"
 
@@ -20,6 +22,7 @@ void expect_paletted_bitmap(HMODULE module, const BitmapCase& c, const BITMAPINF
   EXPECT_TRUE(info->biClrUsed == 0 || info->biClrUsed == 256) << "expected 0 or 256 colours, got " << info->biClrUsed;
   const DWORD row = (static_cast<DWORD>(c.width) + 3) & ~3u;
   EXPECT_EQ(SizeofResource(module, found), 40 + 256 * 4 + row * c.height);
+  EXPECT_EQ(info->biSizeImage, row * c.height) << "the image size, rows padded to 4 bytes";
   if (header != nullptr) *header = info;
 }
 
@@ -123,4 +126,30 @@ void bitmap_colour_at(HMODULE module, uint16_t resource, int32_t x, int32_t y, R
   const auto* pixels = reinterpret_cast<const unsigned char*>(palette + 256);
   const int32_t row = (info->biWidth + 3) & ~3;
   colour = palette[pixels[(info->biHeight - 1 - y) * row + x]];
+}
+
+PixelSize bitmap_size(HMODULE module, uint32_t resource) {
+  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(resource), MAKEINTRESOURCEA(2));
+  if (found == nullptr) return {0, 0};
+  const auto* info = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(module, found)));
+  if (info == nullptr) return {0, 0};
+  return {info->biWidth, info->biHeight};
+}
+
+void expect_strings_over_plain_windows(HMODULE module, const GaugeHeader& header) {
+  const uint16_t face = static_cast<uint16_t>(header.element_list[0]->resource_id);
+  for (const ElementHeader* e : tree_elements(header)) {
+    if (e->kind != kStringElement) continue;
+    const auto& text = *reinterpret_cast<const StringElement*>(e);
+    SCOPED_TRACE(::testing::Message() << "the string at (" << e->position.x << ", " << e->position.y << "), "
+                                      << text.width << " x " << text.height);
+    std::set<uint32_t> colours;
+    for (int32_t y = e->position.y; y < e->position.y + text.height; ++y)
+      for (int32_t x = e->position.x; x < e->position.x + text.width; ++x) {
+        RGBQUAD c{};
+        ASSERT_NO_FATAL_FAILURE(bitmap_colour_at(module, face, x, y, c));
+        colours.insert(static_cast<uint32_t>(c.rgbRed) << 16 | c.rgbGreen << 8 | c.rgbBlue);
+      }
+    EXPECT_EQ(colours.size(), 1u) << "the face shows " << colours.size() << " colours under the box";
+  }
 }

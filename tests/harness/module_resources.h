@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "face_layout.h"
+
 struct BitmapCase {
   uint16_t resource;
   int32_t width, height;
@@ -54,6 +56,14 @@ struct GaugeHeader;
 // Every bitmap the element tree names is in the module as a paletted 8-bit
 // image: each element's, and an icon's for each of its states.
 void expect_tree_bitmaps(HMODULE module, const GaugeHeader& header);
+
+// A bitmap resource's width and height, {0, 0} where the module has none.
+PixelSize bitmap_size(HMODULE module, uint32_t resource);
+
+// The face (the root element's bitmap) under each string's box is one plain
+// colour: the window the host fills with the string's background, with no
+// art drawn where the text goes.
+void expect_strings_over_plain_windows(HMODULE module, const GaugeHeader& header);
 
 // The colour of pixel (x, y), from the top left, of a paletted bitmap
 // resource; fails fatally when there is no such bitmap or pixel.

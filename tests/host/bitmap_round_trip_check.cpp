@@ -47,7 +47,7 @@ BOOL CALLBACK collect(HMODULE, LPCSTR, LPSTR name, LONG_PTR numbers) {
   return TRUE;
 }
 
-Picture loaded_bitmap(HMODULE module, uint32_t number, const std::string& what) {
+Bitmap loaded_bitmap(HMODULE module, uint32_t number, const std::string& what) {
   HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(number), reinterpret_cast<LPCSTR>(RT_BITMAP));
   const void* bytes = found ? LockResource(LoadResource(module, found)) : nullptr;
   if (!bytes) throw HostError(what + ": the loader cannot load it");
@@ -61,7 +61,7 @@ std::string point(int32_t x, int32_t y) {
 }
 
 // The module's bitmap against the PNG's alpha and the painted-back colours.
-void compare(const Picture& own, const fs::path& png, const fs::path& bmp, bool black_see_through, const std::string& what) {
+void compare(const Bitmap& own, const fs::path& png, const fs::path& bmp, bool black_see_through, const std::string& what) {
   std::vector<uint8_t> png_file = file_bytes(png);
   int width = 0, height = 0, channels = 0;
   stbi_uc* rgba = stbi_load_from_memory(png_file.data(), int(png_file.size()), &width, &height, &channels, 4);
@@ -72,7 +72,7 @@ void compare(const Picture& own, const fs::path& png, const fs::path& bmp, bool 
   // A bitmap file is the resource after a 14-byte file header.
   std::vector<uint8_t> bmp_file = file_bytes(bmp);
   if (bmp_file.size() < 14) throw HostError(bmp.string() + ": shorter than a bitmap file's header");
-  Picture back = decode_bitmap_resource(std::span(bmp_file).subspan(14), bmp.string());
+  Bitmap back = decode_bitmap_resource(std::span(bmp_file).subspan(14), bmp.string());
   for (const auto& [name, w, h] : {std::tuple{png.string(), width, height}, std::tuple{bmp.string(), back.width, back.height}})
     if (w != own.width || h != own.height) {
       differ(what + ": " + std::to_string(own.width) + " x " + std::to_string(own.height) + ", but " + name +

@@ -1,7 +1,7 @@
 // Copies of a module file for the reloading tests, named by the test: the
 // first copy is made at once, then each copy_now or poll hands out the next
 // name, in a folder of its own, copies/<original's file name>/N/<name>,
-// where linked_module_port.h picks the module by <name>. "!" stands for an
+// where in_program_port.h picks the module by <name>. "!" stands for an
 // original that cannot be copied; a poll with no names left finds no
 // change.
 #pragma once

@@ -1,11 +1,10 @@
-// What the built module carries besides its records: every bitmap its
-// records name, a dot of the face under each point of the needle's scale,
-// its version resource and its two exports, all under the gauge's name.
+// What the built module carries besides its records, in the gauge's own
+// terms: a dot of the face under each point of the needle's scale, the
+// readout's box over its window. Every bitmap its records name, its version
+// resource and its exports are checked for every gauge by tests/harness.
 #include <windows.h>
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "element_tree.h"
 #include "loaded_module.h"
@@ -16,9 +15,6 @@
 namespace {
 
 const GaugeHeader& header() { return *linkage_under_test()->gauges[0]; }
-std::string gauge_name() { return header().name; }
-
-TEST(CourseIndicatorModule, CarriesEveryBitmapItsRecordsName) { expect_tree_bitmaps(loaded_module(), header()); }
 
 // The face's pixel under each scale point is a dot's white: the needle and
 // the dots the art draws cannot drift apart.
@@ -35,17 +31,8 @@ TEST(CourseIndicatorModule, FaceHasADotUnderEachPointOfTheNeedlesScale) {
   }
 }
 
-TEST(CourseIndicatorModule, VersionResourceNamesTheGauge) {
-  expect_version_resource(loaded_module(), {.file_version = {1, 0, 0, 0}, .product_version = {1, 0, 0, 0},
-                                            .language = 0x0409, .code_page = 0x04B0,
-                                            .texts = {{"FileVersion", "1.0"},
-                                                       {"ProductVersion", "1.0"},
-                                                       {"FileDescription", "FS98 Gauge"},
-                                                       {"ProductName", gauge_name().c_str()}}});
-}
-
-TEST(CourseIndicatorModule, ExportsLinkageAndImportTableUnderTheLibraryName) {
-  expect_exports(loaded_module(), {.library = (gauge_name() + ".gau").c_str(), .names = {"ImportTable", "Linkage"}});
+TEST(CourseIndicatorModule, ReadoutsBoxCoversItsWindowOnTheFace) {
+  expect_strings_over_plain_windows(loaded_module(), header());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The KEY=VALUE words after an entry's fixed words (entry_words.h): each
+// The KEY=VALUE words after an entry's fixed words (line_reader.h): each
 // known key at most once, nothing else.
 #pragma once
 #include <initializer_list>
@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "base/entry_words.h"
+#include "base/line_reader.h"
 
 class EntryKeys {
  public:
-  // Throws HostError "<where>: unknown word ..." or "...: KEY= is given twice".
-  EntryKeys(const std::string& where, const std::vector<EntryWord>& words, size_t first,
-            std::initializer_list<const char*> known);
+  // The words from `first` on. Throws HostError "<where>: unknown word
+  // ..." (a quoted word too) or "...: KEY= is given twice".
+  EntryKeys(const LineReader& line, size_t first, std::initializer_list<const char*> known);
   // The value, quotes taken off, or null when the key is not given.
   const std::string* find(const std::string& key) const;
 

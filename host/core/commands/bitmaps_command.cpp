@@ -82,9 +82,9 @@ void write_bitmap_files(const std::vector<BitmapFile>& bitmaps, const std::strin
     throw HostError(folder + ": cannot be made (" + error.message() + ")");
   for (const BitmapFile& b : bitmaps) {
     const std::string path = path_in(folder, b.name);
-    write_new_file(path, bitmap_png(b.picture, black_see_through));
+    write_new_file(path, bitmap_png(b.bitmap, black_see_through));
     char head[64];
-    std::snprintf(head, sizeof head, "bitmap 0x%04X, %d x %d: ", b.number, b.picture.width, b.picture.height);
+    std::snprintf(head, sizeof head, "bitmap 0x%04X, %d x %d: ", b.number, b.bitmap.width, b.bitmap.height);
     wrote(head + path);
   }
 }

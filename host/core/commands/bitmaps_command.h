@@ -23,7 +23,7 @@ std::string bitmap_png_name(uint32_t number);
 struct BitmapFile {
   uint32_t number;
   std::string name;  // bitmap_png_name(number)
-  Picture picture;
+  Bitmap bitmap;
 };
 
 // Every bitmap of the module file `file` read from `path`, decoded, in

@@ -21,7 +21,11 @@ constexpr OptionSpec catalogue_option = {
     "--catalogue", "FILE", OptionKind::texts, 0, 0, 0, false,
     "merge catalogue FILE's variables and events over the built-in set (repeatable, in order)"};
 
-constexpr OptionSpec inspect_options[] = {catalogue_option};
+constexpr OptionSpec inspect_options[] = {
+    catalogue_option,
+    {"--allow", "WARNING", OptionKind::texts, 0, 0, 0, false,
+     "the records mean what warning WARNING says: it is not printed (repeatable)"},
+};
 
 constexpr OptionSpec render_options[] = {
     {"-o", "OUT.png", OptionKind::text, 0, 0, 0, true, "where to write the frame"},
@@ -82,7 +86,14 @@ constexpr CommandSpec commands[] = {
      "simulator variables and events the gauge uses, with what the catalogue\n"
      "says of each and where that was stated. A MODULE whose name ends in\n"
      "\".panel\" is a panel file: each gauge on it, by its name, with its module,\n"
-     "place and scale, and the variables and events it uses.\n",
+     "place and scale, and the variables and events it uses.\n"
+     "Then it checks what the host would draw without a word but an author\n"
+     "rarely means, and says it on standard error, naming the record: an error\n"
+     "(exit code 1) where the records cannot be right, a mouse area or string\n"
+     "box with no pixel on the face, a scale table whose values turn back or\n"
+     "with a mark on the needle's pivot; a warning where they may be meant:\n"
+     "mouse-area-past-face, string-box-past-face (some of it off the face),\n"
+     "scale-turns-back (the needle turns back while its value runs on).\n",
      inspect_options},
     {CommandId::render, "render", module_operand, "draw one frame of the gauge into a PNG",
      "Loads and installs MODULE, sets the variables, draws one frame (update,\n"

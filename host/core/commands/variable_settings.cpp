@@ -1,9 +1,7 @@
 #include "commands/variable_settings.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "base/host_error.h"
+#include "base/text_lines.h"
 #include "commands/command_line.h"
 #include "model/built_in_catalogue.h"
 #include "scenario/scenario.h"
@@ -21,11 +19,8 @@ std::vector<VariableSetting> parse_settings(const std::string& text, const std::
 
 void apply_settings(const CommandLine& line, SimulatorModel& model) {
   if (const std::string& file = line.text("--settings"); !file.empty()) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw HostError(file + ": cannot open the settings file");
-    std::stringstream text;
-    text << in.rdbuf();
-    for (const VariableSetting& s : parse_settings(text.str(), file)) model.set(s.variable, s.number);
+    for (const VariableSetting& s : parse_settings(read_text_file(file, "settings file"), file))
+      model.set(s.variable, s.number);
   }
   for (const VariableSetting& s : line.settings("--set")) model.set(s.variable, s.number);
 }

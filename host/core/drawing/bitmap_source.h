@@ -1,5 +1,5 @@
 // Where an installation gets its bitmaps from: the module's resources on
-// Windows, the linked records' pictures in the tests.
+// Windows, in the tests the bitmaps of records built into the program.
 #pragma once
 #include <cstdint>
 
@@ -9,5 +9,5 @@ class BitmapSource {
  public:
   virtual ~BitmapSource() = default;
   // Throws HostError when the resource is missing or broken.
-  virtual Picture load(uint32_t resource_id) = 0;
+  virtual Bitmap load(uint32_t resource_id) = 0;
 };

@@ -22,7 +22,7 @@ constexpr int32_t kLargestSide = 8192;
 
 }  // namespace
 
-Picture decode_bitmap_resource(std::span<const uint8_t> bytes, const std::string& what) {
+Bitmap decode_bitmap_resource(std::span<const uint8_t> bytes, const std::string& what) {
   auto fail = [&](const std::string& why) { return HostError(what + ": " + why); };
   if (bytes.size() < kInfoHeaderSize)
     throw fail("only " + std::to_string(bytes.size()) + " bytes, less than the 40-byte bitmap header");
@@ -51,13 +51,13 @@ Picture decode_bitmap_resource(std::span<const uint8_t> bytes, const std::string
     size_t at = kInfoHeaderSize + 4 * i;
     colours[i] = uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 1]) << 8 | bytes[at];
   }
-  Picture picture{width, height, std::vector<uint32_t>(size_t(width) * height)};
+  Bitmap bitmap{width, height, std::vector<uint32_t>(size_t(width) * height)};
   const uint8_t* rows = bytes.data() + kInfoHeaderSize + kColourTableSize;
   for (int32_t y = 0; y < height; ++y) {
     const uint8_t* row = rows + stride * size_t(height - 1 - y);
-    for (int32_t x = 0; x < width; ++x) picture.pixels[size_t(y) * width + x] = colours[row[x]];
+    for (int32_t x = 0; x < width; ++x) bitmap.pixels[size_t(y) * width + x] = colours[row[x]];
   }
-  return picture;
+  return bitmap;
 }
 
 // Copies a row of pixels over `to`, leaving it where `from` is pure black.
@@ -77,14 +77,14 @@ __attribute__((target("sse2"))) static void copy_drawn(uint32_t* to, const uint3
     if (from[i] != kUndrawn) to[i] = from[i];
 }
 
-void draw_picture(Canvas& canvas, const Picture& picture, int32_t x, int32_t y) {
+void draw_bitmap(Canvas& canvas, const Bitmap& bitmap, int32_t x, int32_t y) {
   // Clipped once to the canvas, then row copies that skip pure black.
-  int64_t left = std::max<int64_t>(0, -int64_t{x}), right = std::min<int64_t>(picture.width, int64_t{canvas.width} - x);
-  int64_t top = std::max<int64_t>(0, -int64_t{y}), bottom = std::min<int64_t>(picture.height, int64_t{canvas.height} - y);
+  int64_t left = std::max<int64_t>(0, -int64_t{x}), right = std::min<int64_t>(bitmap.width, int64_t{canvas.width} - x);
+  int64_t top = std::max<int64_t>(0, -int64_t{y}), bottom = std::min<int64_t>(bitmap.height, int64_t{canvas.height} - y);
   if (left >= right) return;
   for (int64_t row = top; row < bottom; ++row)
     copy_drawn(canvas.pixels.data() + size_t(y + row) * canvas.width + size_t(x + left),
-               picture.pixels.data() + size_t(row) * picture.width + left, size_t(right - left));
+               bitmap.pixels.data() + size_t(row) * bitmap.width + left, size_t(right - left));
 }
 
 namespace {
@@ -110,7 +110,7 @@ std::pair<Int, Int> steps_inside_as(Int p, Int d, Int limit, Int n) {
 }
 
 // In 32-bit arithmetic wherever every term and their sums fit, as they do
-// for any picture and face gaugehost reads: on a 32-bit processor a 64-bit
+// for any bitmap and face gaugehost reads: on a 32-bit processor a 64-bit
 // division is a library call, and each row of a turn takes up to four.
 std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, int64_t n) {
   constexpr int64_t kRoom = int64_t{1} << 30;
@@ -122,23 +122,23 @@ std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, in
   return steps_inside_as<int64_t>(p, d, limit, n);
 }
 
-// Where the picture turned `degrees` about its pixel (pivot_x, pivot_y), set
+// Where the bitmap turned `degrees` about its pixel (pivot_x, pivot_y), set
 // on the face point (face_x, face_y), lands on a face of the given size:
 // `box(x0, y0, x1, y1)` gets the face box it can touch, then `run(y, from,
 // to, qx, qy, dqx, dqy)` each row's run of face pixels [from, to) that take
-// a picture pixel, the first at 16.16 picture point (qx, qy), each next one
-// (dqx, dqy) on. Each face pixel takes the picture pixel under its centre.
+// a bitmap pixel, the first at 16.16 bitmap point (qx, qy), each next one
+// (dqx, dqy) on. Each face pixel takes the bitmap pixel under its centre.
 template <class Box, class Run>
-void turned_runs(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
+void turned_runs(const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
                  double degrees, int32_t face_width, int32_t face_height, Box box, Run run) {
   if (!std::isfinite(degrees)) degrees = 0;
   double radians = std::fmod(degrees, 360.0) * std::numbers::pi / 180.0;
   double c = std::cos(radians), s = std::sin(radians);
-  // Only face pixels near the turned picture can land inside it: the box
+  // Only face pixels near the turned bitmap can land inside it: the box
   // around its turned corners, widened by two pixels against rounding.
   double min_x = 1e300, max_x = -1e300, min_y = 1e300, max_y = -1e300;
-  for (double u : {-0.5 - pivot_x, picture.width - 0.5 - pivot_x})
-    for (double v : {-0.5 - pivot_y, picture.height - 0.5 - pivot_y}) {
+  for (double u : {-0.5 - pivot_x, bitmap.width - 0.5 - pivot_x})
+    for (double v : {-0.5 - pivot_y, bitmap.height - 0.5 - pivot_y}) {
       double fx = c * u - s * v + face_x, fy = s * u + c * v + face_y;
       min_x = std::min(min_x, fx), max_x = std::max(max_x, fx);
       min_y = std::min(min_y, fy), max_y = std::max(max_y, fy);
@@ -147,22 +147,22 @@ void turned_runs(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32
   int32_t x0 = clamp(std::floor(min_x) - 2, face_width), x1 = clamp(std::ceil(max_x) + 3, face_width);
   int32_t y0 = clamp(std::floor(min_y) - 2, face_height), y1 = clamp(std::ceil(max_y) + 3, face_height);
   box(x0, y0, x1, y1);
-  // Along a row the picture point moves by (c, -s) per face pixel: stepped
+  // Along a row the bitmap point moves by (c, -s) per face pixel: stepped
   // in 16.16 fixed point from the row's first pixel, worked out exactly.
   // Over a row of at most 8192 pixels the steps drift by under 1/16 pixel.
   constexpr double kOne = 65536.0;
   const int64_t step_x = std::llround(c * kOne), step_y = std::llround(-s * kOne);
-  const int64_t width = int64_t{picture.width} << 16, height = int64_t{picture.height} << 16;
+  const int64_t width = int64_t{bitmap.width} << 16, height = int64_t{bitmap.height} << 16;
   for (int32_t y = y0; y < y1; ++y) {
-    // Face pixel centre relative to the pivot, turned back into the picture.
+    // Face pixel centre relative to the pivot, turned back into the bitmap.
     double dx = x0 + 0.5 - face_x - 0.5, dy = y + 0.5 - face_y - 0.5;
     int64_t px = std::llround((c * dx + s * dy + pivot_x + 0.5) * kOne);
     int64_t py = std::llround((-s * dx + c * dy + pivot_y + 0.5) * kOne);
-    // Only the steps that land inside the picture, found by division.
+    // Only the steps that land inside the bitmap, found by division.
     auto [lo_x, hi_x] = steps_inside(px, step_x, width, x1 - x0);
     auto [lo_y, hi_y] = steps_inside(py, step_y, height, x1 - x0);
     int64_t first = std::max(lo_x, lo_y), last = std::min(hi_x, hi_y);
-    // Inside the picture both stay below 2^29: 32-bit steps suffice.
+    // Inside the bitmap both stay below 2^29: 32-bit steps suffice.
     if (first >= last) continue;
     run(y, x0 + int32_t(first), x0 + int32_t(last), int32_t(px + first * step_x), int32_t(py + first * step_y),
         int32_t(step_x), int32_t(step_y));
@@ -171,38 +171,38 @@ void turned_runs(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32
 
 }  // namespace
 
-TurnedPicture turn_picture(const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
+TurnedBitmap turn_bitmap(const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
                            double degrees, int32_t face_width, int32_t face_height) {
-  TurnedPicture turned;
-  turn_picture_into(turned, picture, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height);
+  TurnedBitmap turned;
+  turn_bitmap_into(turned, bitmap, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height);
   return turned;
 }
 
-void turn_picture_into(TurnedPicture& turned, const Picture& picture, int32_t pivot_x, int32_t pivot_y,
+void turn_bitmap_into(TurnedBitmap& turned, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
                        int32_t face_x, int32_t face_y, double degrees, int32_t face_width, int32_t face_height) {
-  const uint32_t* from = picture.pixels.data();
-  const int32_t stride = picture.width;
+  const uint32_t* from = bitmap.pixels.data();
+  const int32_t stride = bitmap.width;
   turned_runs(
-      picture, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height,
+      bitmap, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height,
       [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
         turned.x = x0, turned.y = y0;
-        turned.picture.width = x1 - x0, turned.picture.height = y1 - y0;
-        turned.picture.pixels.assign(size_t(x1 - x0) * size_t(y1 - y0), kUndrawn);
+        turned.bitmap.width = x1 - x0, turned.bitmap.height = y1 - y0;
+        turned.bitmap.pixels.assign(size_t(x1 - x0) * size_t(y1 - y0), kUndrawn);
       },
       [&](int32_t y, int32_t first, int32_t last, int32_t qx, int32_t qy, int32_t dqx, int32_t dqy) {
-        uint32_t* row = turned.picture.pixels.data() + size_t(y - turned.y) * turned.picture.width - turned.x;
+        uint32_t* row = turned.bitmap.pixels.data() + size_t(y - turned.y) * turned.bitmap.width - turned.x;
         for (uint32_t *at = row + first, *end = row + last; at < end; ++at, qx += dqx, qy += dqy)
           *at = from[(qy >> 16) * stride + (qx >> 16)];
       });
 }
 
-void draw_turned_picture(Canvas& canvas, const Picture& picture, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
+void draw_turned_bitmap(Canvas& canvas, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
                          int32_t face_y, double degrees) {
-  // Straight onto the canvas: no turned picture to fill, then copy again.
-  const uint32_t* from = picture.pixels.data();
-  const int32_t stride = picture.width;
+  // Straight onto the canvas: no turned bitmap to fill, then copy again.
+  const uint32_t* from = bitmap.pixels.data();
+  const int32_t stride = bitmap.width;
   turned_runs(
-      picture, pivot_x, pivot_y, face_x, face_y, degrees, canvas.width, canvas.height,
+      bitmap, pivot_x, pivot_y, face_x, face_y, degrees, canvas.width, canvas.height,
       [](int32_t, int32_t, int32_t, int32_t) {},
       [&](int32_t y, int32_t first, int32_t last, int32_t qx, int32_t qy, int32_t dqx, int32_t dqy) {
         uint32_t* row = canvas.pixels.data() + size_t(y) * canvas.width;

@@ -15,7 +15,7 @@ constexpr int kLargestSide = 8192;
 
 }  // namespace
 
-Picture read_image_file(const std::string& path) {
+Bitmap read_image_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw HostError(path + ": cannot open the image file");
   std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -35,10 +35,10 @@ Picture read_image_file(const std::string& path) {
     const char* reason = stbi_failure_reason();
     throw HostError(path + ": damaged image (" + (reason ? reason : "unreadable") + ")");
   }
-  Picture picture{width, height, std::vector<uint32_t>(size_t(width) * height)};
-  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+  Bitmap bitmap{width, height, std::vector<uint32_t>(size_t(width) * height)};
+  for (size_t i = 0; i < bitmap.pixels.size(); ++i) {
     const stbi_uc* p = rgba.get() + i * 4;
-    picture.pixels[i] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    bitmap.pixels[i] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
   }
-  return picture;
+  return bitmap;
 }

@@ -1,4 +1,4 @@
-// A PNG or BMP file read as a picture: every pixel opaque, alpha dropped.
+// A PNG or BMP file read as a bitmap: every pixel opaque, alpha dropped.
 #pragma once
 #include <string>
 
@@ -6,4 +6,4 @@
 
 // Throws HostError "<path>: ..." for a file that is missing, no PNG or BMP,
 // damaged, or larger than 8192 pixels a side.
-Picture read_image_file(const std::string& path);
+Bitmap read_image_file(const std::string& path);

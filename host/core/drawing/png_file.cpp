@@ -6,18 +6,18 @@
 
 #include "base/host_error.h"
 
-void write_png(const Picture& picture, const std::string& path, int scale) {
+void write_png(const Bitmap& bitmap, const std::string& path, int scale) {
   if (scale < 1 || scale > 16) throw HostError("scale " + std::to_string(scale) + " is outside 1 to 16");
-  const int64_t wide = int64_t{picture.width} * scale, high = int64_t{picture.height} * scale;
+  const int64_t wide = int64_t{bitmap.width} * scale, high = int64_t{bitmap.height} * scale;
   if (wide * high > kLargestPngPixels)
-    throw HostError(path + ": a picture of " + std::to_string(wide) + " x " + std::to_string(high) + " pixels (" +
-                    std::to_string(picture.width) + " x " + std::to_string(picture.height) + " at scale " +
+    throw HostError(path + ": a bitmap of " + std::to_string(wide) + " x " + std::to_string(high) + " pixels (" +
+                    std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) + " at scale " +
                     std::to_string(scale) + ") is more than gaugehost writes, 8192 x 8192 pixels in all");
   const int w = int(wide), h = int(high);
   std::vector<uint8_t> rgb(size_t(w) * h * 3);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      uint32_t p = picture.at(x / scale, y / scale);
+      uint32_t p = bitmap.at(x / scale, y / scale);
       uint8_t* out = &rgb[(size_t(y) * w + x) * 3];
       out[0] = uint8_t(p >> 16), out[1] = uint8_t(p >> 8), out[2] = uint8_t(p);
     }
@@ -25,11 +25,11 @@ void write_png(const Picture& picture, const std::string& path, int scale) {
     throw HostError("cannot write " + path);
 }
 
-std::vector<uint8_t> bitmap_png(const Picture& picture, bool black_see_through) {
+std::vector<uint8_t> bitmap_png(const Bitmap& bitmap, bool black_see_through) {
   const int channels = black_see_through ? 4 : 3;
   std::vector<uint8_t> pixels;
-  pixels.reserve(picture.pixels.size() * size_t(channels));
-  for (uint32_t p : picture.pixels) {
+  pixels.reserve(bitmap.pixels.size() * size_t(channels));
+  for (uint32_t p : bitmap.pixels) {
     pixels.insert(pixels.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
     if (black_see_through) pixels.push_back(p == kUndrawn ? 0 : 255);
   }
@@ -39,9 +39,9 @@ std::vector<uint8_t> bitmap_png(const Picture& picture, bool black_see_through) 
     static_cast<std::vector<uint8_t>*>(context)->insert(static_cast<std::vector<uint8_t>*>(context)->end(), bytes,
                                                         bytes + size);
   };
-  if (!stbi_write_png_to_func(append, &file, picture.width, picture.height, channels, pixels.data(),
-                              picture.width * channels))
-    throw HostError("cannot encode a " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                    " picture as PNG");
+  if (!stbi_write_png_to_func(append, &file, bitmap.width, bitmap.height, channels, pixels.data(),
+                              bitmap.width * channels))
+    throw HostError("cannot encode a " + std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) +
+                    " bitmap as PNG");
   return file;
 }

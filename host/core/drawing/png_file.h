@@ -1,6 +1,6 @@
 // Writes a canvas as an RGB PNG, each face pixel as a `scale` x `scale`
 // block; throws HostError when the file cannot be written, or when the
-// scaled picture would hold more than kLargestPngPixels (its pixels are
+// scaled bitmap would hold more than kLargestPngPixels (its pixels are
 // put together in memory first, and a panel of 8192 x 8192 at scale 16
 // would need 48 GiB).
 #pragma once
@@ -12,9 +12,9 @@
 
 inline constexpr int64_t kLargestPngPixels = int64_t{8192} * 8192;
 
-void write_png(const Picture& picture, const std::string& path, int scale);
+void write_png(const Bitmap& bitmap, const std::string& path, int scale);
 
-// The picture as the bytes of a PNG file, a file pixel per picture pixel:
+// The bitmap as the bytes of a PNG file, a file pixel per bitmap pixel:
 // RGB, or, with `black_see_through`, RGBA in which pure black is fully
 // transparent (0, 0, 0, 0) and every other colour opaque.
-std::vector<uint8_t> bitmap_png(const Picture& picture, bool black_see_through);
+std::vector<uint8_t> bitmap_png(const Bitmap& bitmap, bool black_see_through);

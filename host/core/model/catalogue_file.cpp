@@ -1,52 +1,21 @@
 #include "model/catalogue_file.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "base/entry_keys.h"
-#include "base/entry_words.h"
 #include "base/host_error.h"
+#include "base/line_reader.h"
 #include "base/number_text.h"
-#include "base/user_text.h"
+#include "base/text_lines.h"
 
 namespace {
 
-using Word = EntryWord;
+using Word = LineWord;
 
-// Reads one line, as a catalogue line, into its words.
-class LineReader {
- public:
-  explicit LineReader(std::string where) : where_(std::move(where)) {}
-
-  [[noreturn]] void refuse(const std::string& why) const { throw HostError(where_ + ": " + why); }
-  const std::string& where() const { return where_; }
-
-  std::vector<Word> split(const std::string& line) const { return entry_words(line, where_); }
-
-  double number(const std::string& word, const std::string& what) const {
-    return parse_number(word, where_ + ": " + what);
-  }
-
-  uint32_t whole(const std::string& word, const std::string& what, double low) const {
-    double v = number(word, what);
-    if (v != std::floor(v) || v < low || v > 4294967295.0)
-      refuse(what + " must be a whole number from " + std::to_string(int(low)) + " to 0xFFFFFFFF, got \"" + word +
-             "\"");
-    return static_cast<uint32_t>(v);
-  }
-
-  std::string name(const std::string& word) const {
-    if (!is_entry_name(word)) refuse("NAME must be letters, digits and _, starting with a letter, got \"" + word + "\"");
-    return word;
-  }
-
- private:
-  std::string where_;
-};
+// A variable's or an event's number, or a mask: 0 is none of them.
+uint32_t nonzero_u32(const LineReader& reader, const std::string& word, const std::string& what) {
+  return static_cast<uint32_t>(reader.number_in(word, what, kVariableNumbers));
+}
 
 Representation representation_of_word(const LineReader& reader, const std::string& word) {
   for (Representation r : {Representation::f64, Representation::s32, Representation::bits})
@@ -60,13 +29,13 @@ constexpr double kS32Low = -2147483648.0, kS32High = 2147483647.0;
 CatalogueVariable read_variable(const LineReader& reader, const std::vector<Word>& w, const std::string& source) {
   if (w.size() < 4) reader.refuse("variable takes NUMBER NAME REPRESENTATION and range=LOW..HIGH");
   for (size_t i = 1; i < 4; ++i)
-    if (w[i].quoted || w[i].text.find('=') != std::string::npos)
+    if (w[i].quoted() || w[i].text.find('=') != std::string::npos)
       reader.refuse("variable takes NUMBER NAME REPRESENTATION before its keys, got \"" + w[i].text + "\"");
-  CatalogueVariable v{.number = reader.whole(w[1].text, "variable NUMBER", 1),
-                      .name = reader.name(w[2].text),
+  CatalogueVariable v{.number = nonzero_u32(reader, w[1].text, "variable NUMBER"),
+                      .name = reader.name(w[2].text, "NAME"),
                       .representation = representation_of_word(reader, w[3].text),
                       .start = 0, .low = 0, .high = 0, .step = 1, .unit = {}, .meaning = {}, .source = source};
-  EntryKeys keys(reader.where(), w, 4, {"start", "range", "step", "unit", "meaning"});
+  EntryKeys keys(reader, 4, {"start", "range", "step", "unit", "meaning"});
   const std::string* range = keys.find("range");
   if (!range) reader.refuse("variable " + hex(v.number) + " needs range=LOW..HIGH");
   auto dots = range->find("..");
@@ -94,7 +63,7 @@ CatalogueVariable read_variable(const LineReader& reader, const std::vector<Word
 // The EFFECT words from w[3]; returns the index of the first word after them.
 size_t read_effect(const LineReader& reader, const std::vector<Word>& w, EventEffect& effect) {
   auto operand = [&](size_t i, const char* usage) -> const std::string& {
-    if (i >= w.size() || w[i].quoted || w[i].text.find('=') != std::string::npos)
+    if (i >= w.size() || w[i].quoted() || w[i].text.find('=') != std::string::npos)
       reader.refuse(std::string(usage) + " is missing a word");
     return w[i].text;
   };
@@ -105,7 +74,7 @@ size_t read_effect(const LineReader& reader, const std::vector<Word>& w, EventEf
     return 4;
   }
   if (kind == "set") {
-    effect.variable = reader.whole(operand(4, "set VAR TO"), "set VAR", 1);
+    effect.variable = nonzero_u32(reader, operand(4, "set VAR TO"), "set VAR");
     const std::string& to = operand(5, "set VAR TO");
     if (to == "value") {
       effect.kind = EffectKind::set_value, effect.amount = 0;
@@ -115,7 +84,7 @@ size_t read_effect(const LineReader& reader, const std::vector<Word>& w, EventEf
     return 6;
   }
   if (kind == "step") {
-    effect.variable = reader.whole(operand(4, "step VAR BY wrap|clamp"), "step VAR", 1);
+    effect.variable = nonzero_u32(reader, operand(4, "step VAR BY wrap|clamp"), "step VAR");
     effect.amount = reader.number(operand(5, "step VAR BY wrap|clamp"), "step BY");
     if (effect.amount == 0) reader.refuse("step BY must not be 0");
     const std::string& end = operand(6, "step VAR BY wrap|clamp");
@@ -125,20 +94,20 @@ size_t read_effect(const LineReader& reader, const std::vector<Word>& w, EventEf
   }
   if (kind != "toggle") reader.refuse("EFFECT must be none, set, step or toggle, got \"" + kind + "\"");
   effect.kind = EffectKind::toggle;
-  effect.variable = reader.whole(operand(4, "toggle VAR MASK"), "toggle VAR", 1);
-  effect.amount = reader.whole(operand(5, "toggle VAR MASK"), "toggle MASK", 1);
+  effect.variable = nonzero_u32(reader, operand(4, "toggle VAR MASK"), "toggle VAR");
+  effect.amount = nonzero_u32(reader, operand(5, "toggle VAR MASK"), "toggle MASK");
   return 6;
 }
 
 CatalogueEvent read_event(const LineReader& reader, const std::vector<Word>& w, const std::string& source) {
   if (w.size() < 4) reader.refuse("event takes NUMBER NAME EFFECT");
   for (size_t i = 1; i < 4; ++i)
-    if (w[i].quoted || w[i].text.find('=') != std::string::npos)
+    if (w[i].quoted() || w[i].text.find('=') != std::string::npos)
       reader.refuse("event takes NUMBER NAME EFFECT before its keys, got \"" + w[i].text + "\"");
-  CatalogueEvent e{.number = reader.whole(w[1].text, "event NUMBER", 1), .name = reader.name(w[2].text),
+  CatalogueEvent e{.number = nonzero_u32(reader, w[1].text, "event NUMBER"), .name = reader.name(w[2].text, "NAME"),
                    .effect = {}, .meaning = {}, .source = source};
   size_t next = read_effect(reader, w, e.effect);
-  EntryKeys keys(reader.where(), w, next, {"meaning"});
+  EntryKeys keys(reader, next, {"meaning"});
   if (const std::string* meaning = keys.find("meaning")) e.meaning = *meaning;
   return e;
 }
@@ -155,13 +124,11 @@ void text_key(std::string& line, const char* key, const std::string& value) {
 
 Catalogue parse_catalogue(const std::string& text, const std::string& file) {
   Catalogue catalogue;
-  std::istringstream lines(text.substr(text_start(text)));
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::string source = file + ":" + std::to_string(number);
-    LineReader reader(source);
-    std::vector<Word> w = reader.split(line);
+  TextLines lines(text);
+  for (std::string_view line; lines.next(line);) {
+    std::string source = file + ":" + std::to_string(lines.number());
+    LineReader reader(source, line);
+    const std::vector<Word>& w = reader.words();
     if (w.empty()) continue;
     if (w[0].text == "variable") {
       CatalogueVariable v = read_variable(reader, w, source);
@@ -214,9 +181,5 @@ std::string print_catalogue(const Catalogue& catalogue) {
 }
 
 Catalogue read_catalogue_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw HostError(path + ": cannot open the catalogue file");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse_catalogue(text.str(), path);
+  return parse_catalogue(read_text_file(path, "catalogue file"), path);
 }

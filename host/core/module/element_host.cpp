@@ -20,7 +20,7 @@ void ElementHost::require_installed(const char* service) const {
   if (!installed_) throw HostError(std::string(service) + " was called before install_elements");
 }
 
-const Picture& ElementHost::load(uint32_t resource_id) {
+const Bitmap& ElementHost::load(uint32_t resource_id) {
   auto it = pictures_.find(resource_id);
   if (it == pictures_.end()) it = pictures_.emplace(resource_id, bitmaps_.load(resource_id)).first;
   return it->second;
@@ -36,7 +36,7 @@ char* ElementHost::keep_text_buffer(size_t bytes) {
   return text_buffers_.back().get();
 }
 
-const Picture& ElementHost::picture(uint32_t resource_id) const {
+const Bitmap& ElementHost::bitmap(uint32_t resource_id) const {
   auto it = pictures_.find(resource_id);
   if (it == pictures_.end()) throw HostError("bitmap " + hex(resource_id) + " was never loaded");
   return it->second;
@@ -56,9 +56,14 @@ void ElementHost::install(ElementHeader* root, uint32_t) {
   states_.assign(gauge_.elements.size(), ElementState{});
   for (size_t i = 0; i < gauge_.elements.size(); ++i) {
     const ElementNode& node = gauge_.elements[i];
-    node.kind->install(*this, node.element, states_[i]);
+    // The bitmap's message names the resource; the author needs the record.
+    try {
+      node.kind->install(*this, node.element, states_[i]);
+    } catch (const HostError& e) {
+      throw HostError(element_label(node.element) + ": " + e.what());
+    }
   }
-  const Picture& face = picture(gauge_.root()->header.resource_id);
+  const Bitmap& face = bitmap(gauge_.root()->header.resource_id);
   canvas_ = std::make_unique<Canvas>(face.width, face.height);
   installed_ = true;
 }
@@ -95,7 +100,7 @@ void ElementHost::plot(ElementHeader* root) {
   // undrawn or copied: a root that fills the canvas is copied whole.
   size_t first = 0;
   const ElementHeader* root_header = gauge_.elements[0].element;
-  const Picture& face = picture(root_header->resource_id);
+  const Bitmap& face = bitmap(root_header->resource_id);
   if (root_header->position.x == 0 && root_header->position.y == 0 && face.width == canvas_->width &&
       face.height == canvas_->height) {
     std::copy(face.pixels.begin(), face.pixels.end(), canvas_->pixels.begin());

@@ -1,5 +1,5 @@
 // The host's side of a gauge's element tree: the element services of the
-// panel-services table (install, initialize, update, generate, plot, kill),
+// PanelServices table (install, initialize, update, generate, plot, kill),
 // the mouse list and the variables, working on the module's own records
 // after validate_gauge has checked them.
 //
@@ -64,10 +64,10 @@ class ElementHost : public ElementResources {
   const GaugeGraph& gauge() const { return gauge_; }
   // What update and plot left of element i of gauge().elements.
   const ElementState& state(size_t element) const { return states_.at(element); }
-  const Picture& picture(uint32_t resource_id) const override;
+  const Bitmap& bitmap(uint32_t resource_id) const override;
 
   // ElementResources, for the kinds' routines (element_kinds.h).
-  const Picture& load(uint32_t resource_id) override;
+  const Bitmap& load(uint32_t resource_id) override;
   HostImage* keep_host_image(const HostImage& image) override;
   char* keep_text_buffer(size_t bytes) override;
   TextPainter& text_painter() override { return text_; }
@@ -83,7 +83,7 @@ class ElementHost : public ElementResources {
   TextPainter& text_;
 
   bool installed_ = false;
-  std::map<uint32_t, Picture> pictures_;
+  std::map<uint32_t, Bitmap> pictures_;
   std::vector<std::unique_ptr<HostImage>> host_images_;
   std::vector<std::unique_ptr<char[]>> text_buffers_;
   std::vector<ElementState> states_;  // by index in gauge_.elements

@@ -1,7 +1,7 @@
 #include "module/gauge_lifecycle.h"
 
 #include "abi_guard.h"
-#include "module/panel_services_table.h"
+#include "module/service_table.h"
 
 template <typename R, typename... A, typename... P>
 R GaugeModule::call(const std::string& what, R(GAUGE_CALL* routine)(A...), P... passed) {
@@ -21,13 +21,13 @@ GaugeModule::GaugeModule(ModulePort& port, const std::string& path, SimulatorMod
       model_(model) {
   for (const GaugeGraph& gauge : graph_.gauges) labels_.push_back(labels_for("GaugeHeader \"" + gauge.name + "\" "));
   bind_event_model(&model_);
-  graph_.services_entry->pointer = &panel_services_table().services;
+  graph_.services_entry->pointer = &service_table().services;
   module_init();
 }
 
 GaugeModule::~GaugeModule() {
   if (initialized_) module_deinit();
-  bind_panel_services(nullptr);
+  bind_service_host(nullptr);
 }
 
 void GaugeModule::module_init() {
@@ -57,7 +57,7 @@ GaugeInstallation::~GaugeInstallation() {
 
 void GaugeInstallation::install() {
   const std::string& gauge = labels_.gauge;
-  bind_panel_services(&host_);
+  bind_service_host(&host_);
   module_.call(labels_.install, header_->gauge_install, 0u);
   if (!host_.installed()) throw HostError(gauge + "gauge_install did not call install_elements");
   if (!host_.mouse_tree()) throw HostError(gauge + "gauge_install did not call install_mouse_list");
@@ -66,17 +66,17 @@ void GaugeInstallation::install() {
 }
 
 void GaugeInstallation::update() {
-  bind_panel_services(&host_);
+  bind_service_host(&host_);
   module_.call(labels_.update, header_->gauge_update);
 }
 
 void GaugeInstallation::generate() {
-  bind_panel_services(&host_);
+  bind_service_host(&host_);
   module_.call(labels_.generate, header_->gauge_generate, 0u);
 }
 
 void GaugeInstallation::draw() {
-  bind_panel_services(&host_);
+  bind_service_host(&host_);
   module_.call(labels_.draw, header_->gauge_draw);
   drawn_ = true;
 }
@@ -91,7 +91,7 @@ void GaugeInstallation::tick(long frames) {
 
 void GaugeInstallation::kill() {
   const std::string& label = labels_.kill;
-  bind_panel_services(&host_);
+  bind_service_host(&host_);
   module_.call(label, header_->gauge_kill);
   if (host_.installed()) throw HostError(label + " did not call kill_elements");
 }

@@ -34,13 +34,13 @@ std::string describe_module(GaugeSession& session, const SimulatorModel& model,
   const ElementHost& host = session.host();
   text += describe_mouse_tree(*host.mouse_tree(), 1);
   auto also_used = variables_looked_up_or_acted_on(host.looked_up_variables(), &*host.mouse_tree(), catalogue);
-  text += describe_variables_used(panel_variables(host.gauge(), also_used, catalogue), 1);
+  text += describe_variables_used(used_variables(host.gauge(), also_used, catalogue), 1);
   text += describe_events_sent(*host.mouse_tree(), catalogue, 1);
   text += line(1, "bitmap resources:");
   for (const BitmapResource& entry : bitmap_resources) {
     std::string resource = hex(entry.resource_id) + ": " + std::to_string(entry.size) + " bytes";
     try {
-      Picture p = session.module().bitmaps().load(entry.resource_id);
+      Bitmap p = session.module().bitmaps().load(entry.resource_id);
       resource += ", " + std::to_string(p.width) + " x " + std::to_string(p.height) + " pixels";
     } catch (const HostError& e) {
       resource += std::string(", unreadable: ") + e.what();

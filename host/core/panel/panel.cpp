@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "base/file_paths.h"
 #include "base/host_error.h"
 #include "drawing/image_file.h"
 #include "model/catalogue_file.h"
@@ -27,10 +28,10 @@ size_t gauge_index(const PanelGauge& g, const GaugeModule& module) {
       if (gauges[i].name == g.header_name) return i;
     std::string names;
     for (const GaugeGraph& gauge : gauges) names += (names.empty() ? "\"" : ", \"") + gauge.name + "\"";
-    throw HostError(g.where + ": " + g.module + " has no gauge named \"" + g.header_name + "\"; its gauges are " + names);
+    throw HostError(g.where + ": " + g.module_as_written + " has no gauge named \"" + g.header_name + "\"; its gauges are " + names);
   }
   if (g.index > gauges.size())
-    throw HostError(g.where + ": gauge=" + std::to_string(g.index) + ", but " + g.module + " lists " +
+    throw HostError(g.where + ": gauge=" + std::to_string(g.index) + ", but " + g.module_as_written + " lists " +
                     std::to_string(gauges.size()) + " gauge(s)");
   return g.index - 1;
 }
@@ -46,14 +47,16 @@ Panel::Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool insta
     : port_(port), model_(model), file_(std::move(file)), canvas_(file_.width, file_.height) {
   for (size_t i = 0; i < file_.catalogues.size(); ++i) {
     const std::string& path = file_.catalogues[i];
-    if (!std::ifstream(path)) throw HostError(file_.catalogue_wheres[i] + ": cannot open the catalogue file " + path);
+    if (!std::ifstream(path))
+      throw HostError(file_.catalogue_wheres[i] + ": cannot open the catalogue file " + file_.catalogues_as_written[i]);
     model.add_catalogue(read_catalogue_file(path));
   }
   if (!file_.background_image.empty()) {
     try {
       background_image_ = read_image_file(file_.background_image);
     } catch (const HostError& e) {
-      throw HostError(file_.where + ": background " + e.what());
+      throw HostError(file_.where + ": background " +
+                      as_written(e.what(), file_.background_image, file_.background_as_written));
     }
     if (background_image_->width != file_.width || background_image_->height != file_.height)
       throw HostError(file_.where + ": the background image is " + std::to_string(background_image_->width) + " x " +
@@ -70,7 +73,7 @@ Panel::Panel(ModulePort& port, PanelFile file, SimulatorModel& model, bool insta
       gauge.module_number = slot->second;
       fit(gauge);
     } catch (const HostError& e) {
-      throw HostError(at_line(g, e.what()));
+      throw HostError(at_line(g, as_written(e.what(), g.module, g.module_as_written)));
     }
   }
   if (!install) return;
@@ -85,7 +88,7 @@ void Panel::fit(Gauge& g) {
   const PanelGauge& p = *g.placement;
   GaugeModule* module = modules_.at(g.module_number).get();
   size_t index = gauge_index(p, *module);
-  Picture face = module->bitmaps().load(module->gauge(index).root()->header.resource_id);
+  Bitmap face = module->bitmaps().load(module->gauge(index).root()->header.resource_id);
   if (p.x + int64_t(face.width) * p.scale > file_.width || p.y + int64_t(face.height) * p.scale > file_.height)
     throw HostError(p.where + ": gauge " + p.name + "'s " + std::to_string(face.width) + " x " +
                     std::to_string(face.height) + " face at scale " + std::to_string(p.scale) + ", placed at (" +

@@ -84,7 +84,7 @@ class Panel {
   bool drawn() const;
   // The panel's picture of the gauges' last frames.
   const Canvas& compose();
-  const std::optional<Picture>& background_image() const { return background_image_; }
+  const std::optional<Bitmap>& background_image() const { return background_image_; }
 
  private:
   static std::string at_line(const PanelGauge& g, const std::string& why);
@@ -96,7 +96,7 @@ class Panel {
   ModulePort& port_;
   SimulatorModel& model_;
   PanelFile file_;
-  std::optional<Picture> background_image_;
+  std::optional<Bitmap> background_image_;
   std::vector<std::unique_ptr<GaugeModule>> modules_;  // destroyed after the installations
   std::vector<Gauge> gauges_;
   Canvas canvas_;

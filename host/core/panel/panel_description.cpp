@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "records/model_use_printer.h"
-#include "records/panel_variables.h"
+#include "records/used_variables.h"
 
 std::string describe_panel(Panel& panel, const SimulatorModel& model) {
   const PanelFile& file = panel.file();
@@ -20,7 +20,7 @@ std::string describe_panel(Panel& panel, const SimulatorModel& model) {
     text += "    face " + std::to_string(g.face_width) + " x " + std::to_string(g.face_height) + " at (" +
             std::to_string(p.x) + ", " + std::to_string(p.y) + "), scale " + std::to_string(p.scale) + "\n";
     auto also_used = variables_looked_up_or_acted_on(host.looked_up_variables(), &*host.mouse_tree(), catalogue);
-    text += describe_variables_used(panel_variables(host.gauge(), also_used, catalogue), 2);
+    text += describe_variables_used(used_variables(host.gauge(), also_used, catalogue), 2);
     text += describe_events_sent(*host.mouse_tree(), catalogue, 2);
   }
   return text;

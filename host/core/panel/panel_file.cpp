@@ -1,108 +1,75 @@
 #include "panel/panel_file.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "base/entry_keys.h"
-#include "base/entry_words.h"
 #include "base/file_paths.h"
 #include "base/host_error.h"
+#include "base/line_reader.h"
 #include "base/number_text.h"
-#include "base/user_text.h"
+#include "base/text_lines.h"
 
 namespace {
 
-// One line's reader: its words and how it refuses them.
-class PanelLine {
- public:
-  PanelLine(std::string where, const std::string& line) : where_(std::move(where)), words_(entry_words(line, where_)) {}
+int32_t whole(const LineReader& line, const std::string& word, const std::string& what, int32_t low, int32_t high) {
+  return static_cast<int32_t>(line.number_in(word, what, {double(low), double(high), true, false}));
+}
 
-  const std::string& where() const { return where_; }
-  const std::vector<EntryWord>& words() const { return words_; }
-  [[noreturn]] void refuse(const std::string& why) const { throw HostError(where_ + ": " + why); }
-
-  // Word i, which must be given, unquoted.
-  const std::string& fixed(size_t i, const char* what) const {
-    if (i >= words_.size()) refuse(words_[0].text + " needs its " + what);
-    if (words_[i].text.find('=') != std::string::npos) refuse(words_[0].text + " needs its " + what + " before any KEY=VALUE");
-    return words_[i].text;
-  }
-
-  int32_t whole(const std::string& word, const std::string& what, int32_t low, int32_t high) const {
-    double v = parse_number(word, where_ + ": " + what);
-    require_in_range(v, {double(low), double(high), true, false}, where_ + ": " + what, word);
-    return static_cast<int32_t>(v);
-  }
-
-  // "X,Y" or "R,G,B": `count` whole numbers from `low` to `high`.
-  std::vector<int32_t> wholes(const std::string& word, const std::string& what, size_t count, int32_t low,
-                              int32_t high) const {
-    std::vector<int32_t> numbers;
-    size_t begin = 0;
-    for (;;) {
-      size_t comma = word.find(',', begin);
-      numbers.push_back(whole(word.substr(begin, comma - begin), what, low, high));
-      if (comma == std::string::npos) break;
-      begin = comma + 1;
-    }
-    if (numbers.size() != count)
-      refuse(what + " takes " + std::to_string(count) + " numbers separated by commas, got \"" + word + "\"");
-    return numbers;
-  }
-
- private:
-  std::string where_;
-  std::vector<EntryWord> words_;
-};
+// "X,Y" or "R,G,B": `count` whole numbers from `low` to `high`.
+std::vector<int32_t> wholes(const LineReader& line, const std::string& word, const std::string& what, size_t count,
+                            int32_t low, int32_t high) {
+  std::vector<int32_t> numbers;
+  for (double v : line.numbers_in(word, what, count, {double(low), double(high), true, false}))
+    numbers.push_back(static_cast<int32_t>(v));
+  return numbers;
+}
 
 // An unquoted word that starts with a digit is the gauge's index; any other
 // names its GaugeHeader.
-void read_gauge_choice(const PanelLine& line, const EntryWord& word, const std::string& value, PanelGauge& gauge) {
-  bool index = !word.quoted && !value.empty() && value[0] >= '0' && value[0] <= '9';
+void read_gauge_choice(const LineReader& line, const LineWord& word, const std::string& value, PanelGauge& gauge) {
+  bool index = !word.quoted() && !value.empty() && value[0] >= '0' && value[0] <= '9';
   if (index) {
-    gauge.index = static_cast<uint32_t>(line.whole(value, "gauge=N", 1, 1024));
+    gauge.index = static_cast<uint32_t>(whole(line, value, "gauge=N", 1, 1024));
   } else {
     if (value.empty()) line.refuse("gauge= needs an index from 1 or the name of a GaugeHeader");
     gauge.header_name = value;
   }
 }
 
-void read_panel_line(const PanelLine& line, PanelFile& panel, const std::string& base) {
+void read_panel_line(const LineReader& line, PanelFile& panel, const std::string& base) {
   if (!panel.where.empty()) line.refuse("a second panel line; " + panel.where + " gives the panel's size");
   panel.where = line.where();
-  panel.width = line.whole(line.fixed(1, "WIDTH"), "panel WIDTH", 1, kLargestPanelSide);
-  panel.height = line.whole(line.fixed(2, "HEIGHT"), "panel HEIGHT", 1, kLargestPanelSide);
-  EntryKeys keys(line.where(), line.words(), 3, {"background"});
+  panel.width = whole(line, line.fixed(1, "WIDTH"), "panel WIDTH", 1, kLargestPanelSide);
+  panel.height = whole(line, line.fixed(2, "HEIGHT"), "panel HEIGHT", 1, kLargestPanelSide);
+  EntryKeys keys(line, 3, {"background"});
   const std::string* background = keys.find("background");
   if (!background) return;
   if (background->empty()) line.refuse("background= needs a colour R,G,B or an image file");
   if (background->find_first_not_of("0123456789, ") == std::string::npos) {
-    std::vector<int32_t> rgb = line.wholes(*background, "background R,G,B", 3, 0, 255);
+    std::vector<int32_t> rgb = wholes(line, *background, "background R,G,B", 3, 0, 255);
     panel.background = uint32_t(rgb[0]) << 16 | uint32_t(rgb[1]) << 8 | uint32_t(rgb[2]);
   } else {
     panel.background_image = resolve_path(*background, base);
+    panel.background_as_written = *background;
   }
 }
 
-void read_gauge_line(const PanelLine& line, PanelFile& panel, const std::string& base) {
+void read_gauge_line(const LineReader& line, PanelFile& panel, const std::string& base) {
   PanelGauge gauge{.where = line.where()};
-  gauge.name = line.fixed(1, "NAME");
-  if (!is_entry_name(gauge.name))
-    line.refuse("gauge NAME must be letters, digits and _, starting with a letter, got \"" + gauge.name + "\"");
+  gauge.name = line.name(line.fixed(1, "NAME"), "gauge NAME");
   if (const PanelGauge* earlier = panel.find(gauge.name))
     line.refuse("gauge name \"" + gauge.name + "\" is used twice; " + earlier->where + " names it first");
-  gauge.module = resolve_path(line.fixed(2, "MODULE"), base);
-  EntryKeys keys(line.where(), line.words(), 3, {"gauge", "at", "scale"});
+  gauge.module_as_written = line.path(2, "MODULE");
+  gauge.module = resolve_path(gauge.module_as_written, base);
+  EntryKeys keys(line, 3, {"gauge", "at", "scale"});
   for (size_t i = 3; i < line.words().size(); ++i)
     if (line.words()[i].text.starts_with("gauge="))
       read_gauge_choice(line, line.words()[i], *keys.find("gauge"), gauge);
   if (const std::string* at = keys.find("at")) {
-    std::vector<int32_t> xy = line.wholes(*at, "at X,Y", 2, 0, kLargestPanelSide - 1);
+    std::vector<int32_t> xy = wholes(line, *at, "at X,Y", 2, 0, kLargestPanelSide - 1);
     gauge.x = xy[0], gauge.y = xy[1];
   }
-  if (const std::string* scale = keys.find("scale")) gauge.scale = line.whole(*scale, "scale", 1, kLargestPanelScale);
+  if (const std::string* scale = keys.find("scale")) gauge.scale = whole(line, *scale, "scale", 1, kLargestPanelScale);
   panel.gauges.push_back(std::move(gauge));
 }
 
@@ -118,21 +85,17 @@ const PanelGauge* PanelFile::find(const std::string& name) const {
 
 PanelFile parse_panel(const std::string& text, const std::string& file, const std::string& base) {
   PanelFile panel{.file = file};
-  int number = 0;
-  for (size_t begin = text_start(text); begin < text.size();) {
-    size_t end = std::min(text.find('\n', begin), text.size());
-    std::string content = text.substr(begin, end - begin);
-    begin = end + 1;
-    ++number;
-    if (!content.empty() && content.back() == '\r') content.pop_back();
-    PanelLine line(file + ":" + std::to_string(number), content);
+  TextLines lines(text);
+  for (std::string_view content; lines.next(content);) {
+    LineReader line(file + ":" + std::to_string(lines.number()), content);
     if (line.words().empty()) continue;
-    const EntryWord& first = line.words()[0];
+    const LineWord& first = line.words()[0];
     if (first.text == "panel") {
       read_panel_line(line, panel, base);
     } else if (first.text == "catalogue") {
       if (line.words().size() != 2) line.refuse("catalogue takes one FILE");
-      panel.catalogues.push_back(resolve_path(line.fixed(1, "FILE"), base));
+      panel.catalogues_as_written.push_back(line.path(1, "FILE"));
+      panel.catalogues.push_back(resolve_path(panel.catalogues_as_written.back(), base));
       panel.catalogue_wheres.push_back(line.where());
     } else if (first.text == "gauge") {
       read_gauge_line(line, panel, base);
@@ -151,11 +114,7 @@ PanelFile parse_panel(const std::string& text, const std::string& file, const st
 }
 
 PanelFile read_panel_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw HostError(path + ": cannot open the panel file");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse_panel(text.str(), path, folder_of(path));
+  return parse_panel(read_text_file(path, "panel file"), path, folder_of(path));
 }
 
 std::vector<std::string> PanelFile::modules() const {

@@ -20,6 +20,7 @@ inline constexpr int32_t kLargestPanelScale = 8;
 struct PanelGauge {
   std::string name;    // the panel's own name for it, unique on the panel
   std::string module;  // resolved against the panel file's folder
+  std::string module_as_written;  // for messages
   // Which of the module's gauges: a 1-based index, or, when `header_name`
   // is not empty, the one whose GaugeHeader has that name.
   uint32_t index = 1;
@@ -34,8 +35,10 @@ struct PanelFile {
   int32_t width = 0, height = 0;
   uint32_t background = 0;       // 0x00RRGGBB, when no image is named
   std::string background_image;  // a PNG or BMP file of the panel's size, resolved; or empty
+  std::string background_as_written;
   std::string where;             // "FILE:LINE" of the panel line
   std::vector<std::string> catalogues;       // resolved, in file order
+  std::vector<std::string> catalogues_as_written;
   std::vector<std::string> catalogue_wheres;  // "FILE:LINE" of each
   std::vector<PanelGauge> gauges;            // in file order: ticked and drawn so
 

@@ -27,11 +27,11 @@ void compose_panel(Canvas& panel, const PanelBackground& background, std::span<c
   else
     std::fill(panel.pixels.begin(), panel.pixels.end(), background.colour);
   for (const PlacedCanvas& placed : gauges) {
-    const Picture& face = *placed.canvas;
+    const Bitmap& face = *placed.canvas;
     const int32_t s = placed.scale;
     if (placed.x >= panel.width || placed.y >= panel.height) continue;
     if (s == 1) {
-      draw_picture(panel, face, placed.x, placed.y);
+      draw_bitmap(panel, face, placed.x, placed.y);
       continue;
     }
     const int32_t room = panel.width - placed.x;  // panel pixels right of the place

@@ -11,14 +11,14 @@
 
 // One gauge's canvas and where it goes.
 struct PlacedCanvas {
-  const Picture* canvas;
+  const Bitmap* canvas;
   int32_t x, y;   // its top left corner on the panel
   int32_t scale;  // 1 or more
 };
 
 // The background: a picture of the panel's size, or, when null, one colour.
 struct PanelBackground {
-  const Picture* image;
+  const Bitmap* image;
   uint32_t colour;  // 0x00RRGGBB
 };
 

@@ -14,7 +14,7 @@ class ElementResources;
 class ModuleImage;
 class SimulatorModel;
 struct Canvas;
-struct Picture;
+struct Bitmap;
 struct ElementState;
 struct RecordLines;
 
@@ -25,10 +25,10 @@ struct ElementScale {
   uint32_t count;
 };
 
-// A box of the canvas and the picture that fills it; null for a box filled
+// A box of the canvas and the bitmap that fills it; null for a box filled
 // with one colour.
 struct DrawnBox {
-  const Picture* picture;
+  const Bitmap* bitmap;
   int32_t x, y, width, height;
 };
 

@@ -36,6 +36,6 @@ ElementVariables element_variables(ElementHeader* element) {
 }
 
 DrawnBox bitmap_at_position(const ElementResources& host, const ElementHeader* element) {
-  const Picture& p = host.picture(element->resource_id);
+  const Bitmap& p = host.bitmap(element->resource_id);
   return {&p, element->position.x, element->position.y, p.width, p.height};
 }

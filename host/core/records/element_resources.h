@@ -40,7 +40,7 @@ struct ElementState {
   double shown = 0;                 // a needle's value shown, an icon's state
   size_t text_size = 0;             // a string's text buffer, in bytes
   double slide_x = 0, slide_y = 0;  // a slider's movement in pixels
-  // A needle's picture as last turned, kept while its turn and placing
+  // A needle's bitmap as last turned, kept while its turn and placing
   // hold: turning costs several times a plain copy of the pixels.
   struct Turn {
     uint32_t resource_id;
@@ -49,7 +49,7 @@ struct ElementState {
     bool operator==(const Turn&) const = default;
   };
   std::optional<Turn> turn;
-  TurnedPicture turned;
+  TurnedBitmap turned;
   // The turn drawn last frame: a needle whose turn changes every frame is
   // drawn straight onto the canvas, and kept only once a turn holds.
   std::optional<Turn> last_turn;
@@ -60,9 +60,9 @@ class ElementResources {
   virtual ~ElementResources() = default;
   // The bitmap, loaded on its first use and kept; throws HostError when it
   // is missing or broken.
-  virtual const Picture& load(uint32_t resource_id) = 0;
+  virtual const Bitmap& load(uint32_t resource_id) = 0;
   // A bitmap loaded before; throws HostError for one never loaded.
-  virtual const Picture& picture(uint32_t resource_id) const = 0;
+  virtual const Bitmap& bitmap(uint32_t resource_id) const = 0;
   // Host storage that lives until the next install.
   virtual HostImage* keep_host_image(const HostImage& image) = 0;
   virtual char* keep_text_buffer(size_t bytes) = 0;

@@ -15,10 +15,10 @@ void add_line(std::string& text, int depth, const std::string& line) {
 
 }  // namespace
 
-std::string describe_variables_used(const std::vector<PanelVariable>& variables, int indent) {
+std::string describe_variables_used(const std::vector<UsedVariable>& variables, int indent) {
   std::string text;
   add_line(text, indent, "simulator variables, " + std::to_string(variables.size()) + ":");
-  for (const PanelVariable& v : variables) {
+  for (const UsedVariable& v : variables) {
     std::string range = number_text(v.low) + " to " + number_text(v.high) + " step " + number_text(v.step);
     if (v.source.empty()) {
       add_line(text, indent + 1, hex(v.number) + " not catalogued: f64; the viewer spans " + range);

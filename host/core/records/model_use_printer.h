@@ -9,9 +9,9 @@
 
 #include "model/catalogue.h"
 #include "records/mouse_list.h"
-#include "records/panel_variables.h"
+#include "records/used_variables.h"
 
 // "0x2D nav_selected_course (built in): f64, 0 to 359 step 1 [degrees]; selected course, ..."
-std::string describe_variables_used(const std::vector<PanelVariable>& variables, int indent);
+std::string describe_variables_used(const std::vector<UsedVariable>& variables, int indent);
 // "0x1007E nav_course_down (built in): step 0x2D -1 wrap; selected course one degree down, ..."
 std::string describe_events_sent(const MouseTree& tree, const Catalogue& catalogue, int indent);

@@ -5,11 +5,11 @@
 #include <limits>
 #include <stdexcept>
 
-#include "base/entry_words.h"
 #include "base/file_paths.h"
 #include "base/host_error.h"
+#include "base/line_words.h"
 #include "base/number_text.h"
-#include "base/user_text.h"
+#include "base/text_lines.h"
 
 namespace {
 
@@ -155,46 +155,11 @@ std::string operands_of_kind(const OperandKind& kind) {
   return text;
 }
 
-// A line holds printable text, tabs and CRs (a CRLF file's line ends); any
-// other control character, a NUL above all, would end or split a word
-// unseen.
-template <typename Where>
-void refuse_control_characters(const std::string& line, const Where& where) {
-  for (size_t i = 0; i < line.size(); ++i) {
-    auto byte = static_cast<unsigned char>(line[i]);
-    if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7F)
-      throw HostError(where() + ": column " + std::to_string(i + 1) + " holds the control character " + hex(byte) +
-                      "; a scenario line holds no control character but tab and CR");
-  }
-}
-
-// A line's words, separated by spaces, tabs and CRs (the only blanks a line
-// may hold), up to a `#` outside a quoted text. A quoted text is one word
-// that keeps its opening quote, so that it is told from a bare word; the
-// closing quote ends it. Throws HostError for a text left open.
-template <typename Where>
-std::vector<std::string> words_of(const std::string& line, const Where& where) {
+// A line's words (line_words.h), a quoted one keeping its opening quote so
+// that it is told from a bare word.
+std::vector<std::string> words_of(std::string_view line, const std::string& where) {
   std::vector<std::string> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    char ch = line[i];
-    if (ch == '#') break;
-    if (ch == ' ' || ch == '\t' || ch == '\r') {
-      ++i;
-    } else if (ch == '"') {
-      size_t close = line.find('"', i + 1);
-      if (close == std::string::npos) throw HostError(where() + ": a quoted text has no closing quote");
-      words.push_back(line.substr(i, close - i));
-      i = close + 1;
-    } else {
-      size_t end = i;
-      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' && line[end] != '#' &&
-             line[end] != '"')
-        ++end;
-      words.push_back(line.substr(i, end - i));
-      i = end;
-    }
-  }
+  for (LineWord& w : line_words(line, where)) words.push_back(w.quoted() ? "\"" + w.text : std::move(w.text));
   return words;
 }
 
@@ -221,28 +186,27 @@ std::string scenario_verbs_help() {
 std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::string& base_directory,
                                             const std::string& file) {
   std::vector<ScenarioCommand> commands;
-  int number = 0;
-  for (size_t begin = text_start(text); begin < text.size();) {
-    size_t end = std::min(text.find('\n', begin), text.size());
-    std::string line = text.substr(begin, end - begin);
-    begin = end + 1;
-    ++number;
+  TextLines lines(text);
+  for (std::string_view line; lines.next(line);) {
+    const int number = lines.number();
     // Made only for a message: most lines need none.
     auto where = [&] { return file.empty() ? "line " + std::to_string(number) : file + ":" + std::to_string(number); };
-    refuse_control_characters(line, where);
-    std::vector<std::string> w = words_of(line, where);
+    std::vector<std::string> w = words_of(line, where());
     if (w.empty()) continue;
     const VerbShape* shape = nullptr;
     for (const VerbShape& s : shapes)
       if (w[0] == s.word) shape = &s;
     if (!shape) throw HostError(where() + ": unknown command \"" + w[0] + "\"");
-    ScenarioCommand command{shape->verb, number, {}, {}, {}, {}};
+    ScenarioCommand command{shape->verb, number, {}, {}, {}, {}, {}};
     if (shape->text) {
       if (w.size() < 2 || !is_quoted(w.back())) throw HostError(where() + ": " + w[0] + " ends with a quoted text");
       command.text = w.back().substr(1);
       w.pop_back();
     }
-    for (size_t i = 1; i < w.size(); ++i)
+    // A path may stand in quotes, to hold spaces.
+    bool quoted_path = shape->path && w.size() > 1 && is_quoted(w[1]);
+    if (quoted_path) w[1].erase(0, 1);
+    for (size_t i = quoted_path ? 2 : 1; i < w.size(); ++i)
       if (is_quoted(w[i])) throw HostError(where() + ": " + w[0] + " takes no quoted text");
     // A name with the numbers after it; a name alone in their place is a
     // number misspelt.
@@ -254,7 +218,8 @@ std::vector<ScenarioCommand> parse_scenario(const std::string& text, const std::
     if (shape->path) {
       bool bare = w.size() == 1 && shape->path_optional;
       if (w.size() != 2 && !bare) throw HostError(where() + ": " + w[0] + " takes one path, got " + count_text(w.size() - 1, "word"));
-      if (!bare) command.path = resolve_path(w[1], base_directory);
+      if (!bare && w[1].empty()) throw HostError(where() + ": " + w[0] + " takes one path, got an empty one");
+      if (!bare) command.path = resolve_path(w[1], base_directory), command.path_as_written = w[1];
       first_number = bare ? 1 : 2;
     }
     size_t count = w.size() - first_number, most = operand_count(*shape);

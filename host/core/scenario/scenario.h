@@ -1,8 +1,10 @@
 // The scenario language of `gaugehost run`: one command per line, `#` starts
 // a comment (outside a quoted text), numbers in decimal (with a fraction
 // where a value may have one) or unsigned 0x hex (number_text.h), paths
-// relative to the scenario file, a text in double quotes (any characters but
-// the quote). A line holds no control character but tab and CR. After a
+// relative to the scenario file unless whole (file_paths.h), a text in
+// double quotes, and a path in them too when it holds spaces (line_words.h:
+// no quote inside, no control character anywhere but tab and CR between
+// words). After a
 // `panel` line, a command that takes a face point or a needle may name one
 // of the panel's gauges first (a NAME, letters, digits and `_` from a
 // letter); its point is then that gauge's face point, else a panel point. The verbs, their operands
@@ -32,6 +34,7 @@ struct ScenarioCommand {
   ScenarioVerb verb;
   int line;                     // 1-based line in the file
   std::string path;             // load, render, catalogue and panel, already resolved; empty for a bare load
+  std::string path_as_written;  // for messages
   std::string gauge;            // the panel gauge a point or needle command names first, or empty
   std::string text;             // expect-text's quoted text, without the quotes
   std::vector<double> numbers;  // the numeric operands in order

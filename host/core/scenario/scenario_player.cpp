@@ -5,17 +5,17 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "base/file_paths.h"
 #include "base/number_text.h"
+#include "base/text_lines.h"
 #include "drawing/needle_reading.h"
 #include "drawing/png_file.h"
 #include "model/built_in_catalogue.h"
 #include "model/catalogue_file.h"
 #include "module/gauge_lifecycle.h"
-#include "module/panel_services_table.h"
+#include "module/service_table.h"
 #include "panel/panel.h"
 #include "scenario/scenario.h"
 
@@ -73,8 +73,9 @@ class ScenarioRun {
   }
 
  private:
+  // A path the line names is shown as the line writes it.
   [[noreturn]] void stop(const ScenarioCommand& c, const std::string& why) const {
-    throw LineError(file_ + ":" + std::to_string(c.line) + ": " + why);
+    throw LineError(file_ + ":" + std::to_string(c.line) + ": " + as_written(why, c.path, c.path_as_written));
   }
 
   void fail(const ScenarioCommand& c, const std::string& expected, const std::string& got) {
@@ -211,7 +212,7 @@ class ScenarioRun {
   // A face point of click, expect-cursor and expect-help: within the root
   // bitmap, x in 0 to width - 1 and y in 0 to height - 1.
   void require_on_face(const ScenarioCommand& c, GaugeInstallation& i, int32_t x, int32_t y) {
-    const Picture& face = i.host().picture(i.host().gauge().root()->header.resource_id);
+    const Bitmap& face = i.host().bitmap(i.host().gauge().root()->header.resource_id);
     if (x < face.width && y < face.height) return;  // the parser holds both to 0 and more
     stop(c, "point (" + std::to_string(x) + ", " + std::to_string(y) + ") lies outside the " +
                 std::to_string(face.width) + " x " + std::to_string(face.height) + " face" + of_gauge(c));
@@ -441,10 +442,6 @@ class ScenarioRun {
 
 int play_scenario(ModulePort& port, const std::string& file, const std::string& module,
                   const std::vector<std::string>& catalogues, const FrameSeen& seen) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw HostError(file + ": cannot open the scenario");
-  std::stringstream text;
-  text << in.rdbuf();
   return ScenarioRun(port, file, module, merged_catalogue(catalogues), seen)
-      .run(parse_scenario(text.str(), folder_of(file), file));
+      .run(parse_scenario(read_text_file(file, "scenario"), folder_of(file), file));
 }

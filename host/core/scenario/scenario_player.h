@@ -17,8 +17,8 @@
 
 // Shown each frame as soon as it is drawn: every frame of every `tick`, in
 // the order drawn. `gaugehost run --record` writes them out
-// (run/frame_recorder.h).
-using FrameSeen = std::function<void(const Picture& frame)>;
+// (jobs/frame_recorder.h).
+using FrameSeen = std::function<void(const Bitmap& frame)>;
 
 // Returns the number of failed expectations, each printed to standard
 // error as `FILE:LINE: expected ..., got ...`. Throws HostError naming the

@@ -4,12 +4,12 @@
 #include "base/number_text.h"
 #include "view/viewer_text.h"
 
-VariableRows::VariableRows(std::vector<PanelVariable> variables, SimulatorModel& model) : model_(model) {
+VariableRows::VariableRows(std::vector<UsedVariable> variables, SimulatorModel& model) : model_(model) {
   rows_.reserve(variables.size());
-  for (PanelVariable& v : variables) rows_.push_back({.variable = std::move(v)});
+  for (UsedVariable& v : variables) rows_.push_back({.variable = std::move(v)});
 }
 
-const PanelVariable* VariableRows::selected() const { return rows_.empty() ? nullptr : &rows_[selected_].variable; }
+const UsedVariable* VariableRows::selected() const { return rows_.empty() ? nullptr : &rows_[selected_].variable; }
 
 std::optional<std::string> VariableRows::label_to_show(size_t row) {
   Row& r = rows_.at(row);

@@ -1,8 +1,8 @@
-// The variable panel's rows without their controls: per variable what its
+// The variable column's rows without their controls: per variable what its
 // label, its box and its slider show, and which row is selected (the one
 // last touched, or moved to with select_next; the step keys act on it). A
 // change from a control or a key goes into the model at once, so the next
-// frame shows it. The window (host/windows/viewer/variable_panel.h) asks
+// frame shows it. The window (host/windows/viewer/variable_column.h) asks
 // what each control should show and passes on what the user did to it.
 #pragma once
 #include <optional>
@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "model/simulator_model.h"
-#include "records/panel_variables.h"
+#include "records/used_variables.h"
 
 class VariableRows {
  public:
-  VariableRows(std::vector<PanelVariable> variables, SimulatorModel& model);
+  VariableRows(std::vector<UsedVariable> variables, SimulatorModel& model);
 
   size_t size() const { return rows_.size(); }
   // The variable the keys act on; null with no rows.
-  const PanelVariable* selected() const;
+  const UsedVariable* selected() const;
 
   // What a row's control should show now, when it shows something else:
   // none when the control is up to date. The window asks only for a box
@@ -44,7 +44,7 @@ class VariableRows {
 
  private:
   struct Row {
-    PanelVariable variable;
+    UsedVariable variable;
     // What the controls show; empty or -1 for not known, which the next
     // question answers.
     std::string shown_label, shown_text;

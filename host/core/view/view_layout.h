@@ -1,6 +1,6 @@
 // Where the viewer's window places its parts, in client pixels: the face at
 // its scale in the top left corner, the event log under it, the variable
-// panel to the right, a row per variable, and the status line along the
+// column to the right, a row per variable, and the status line along the
 // bottom, all a margin apart.
 #pragma once
 #include <cstddef>
@@ -10,11 +10,11 @@ struct ViewBox {
 };
 
 struct ViewLayout {
-  ViewBox face, log, panel, status;
+  ViewBox face, log, column, status;
   int client_width, client_height;
 };
 
-inline constexpr int kPanelRowHeight = 58;
+inline constexpr int kVariableRowHeight = 58;
 
 // `face_width` x `face_height`: the face's pixels before scaling.
 ViewLayout view_layout(int face_width, int face_height, int scale, size_t variable_count);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "module/reloading_session.h"
-#include "records/panel_variables.h"
+#include "records/used_variables.h"
 
 // A gauge under the pointer and the point of its face there.
 struct PointedGauge {
@@ -30,7 +30,7 @@ class ViewedFace {
   virtual bool loaded() = 0;
   // The variables to offer, each once: those of each gauge loaded, in the
   // gauges' order (offered_variables).
-  virtual std::vector<PanelVariable> variables(const Catalogue& catalogue) = 0;
+  virtual std::vector<UsedVariable> variables(const Catalogue& catalogue) = 0;
   // A frame of every gauge loaded.
   virtual void tick() = 0;
   // The picture of the last frame; null before the first.
@@ -48,5 +48,5 @@ class ViewedFace {
 
 // The variables an installed gauge offers: those its records name, then
 // those it looked up and those its mouse list's events act on
-// (records/panel_variables.h).
-std::vector<PanelVariable> offered_variables(const ElementHost& host, const Catalogue& catalogue);
+// (records/used_variables.h).
+std::vector<UsedVariable> offered_variables(const ElementHost& host, const Catalogue& catalogue);

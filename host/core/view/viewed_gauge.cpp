@@ -10,9 +10,9 @@ std::string ViewedGauge::title() {
   return shown ? shown->graph().gauges[0].name : copies_->original();
 }
 
-std::vector<PanelVariable> ViewedGauge::variables(const Catalogue& catalogue) {
+std::vector<UsedVariable> ViewedGauge::variables(const Catalogue& catalogue) {
   GaugeSession* shown = reloading_.session();
-  return shown ? offered_variables(shown->host(), catalogue) : std::vector<PanelVariable>{};
+  return shown ? offered_variables(shown->host(), catalogue) : std::vector<UsedVariable>{};
 }
 
 void ViewedGauge::tick() {

@@ -12,7 +12,7 @@ class ViewedGauge : public ViewedFace {
 
   std::string title() override;
   bool loaded() override { return reloading_.session(); }
-  std::vector<PanelVariable> variables(const Catalogue& catalogue) override;
+  std::vector<UsedVariable> variables(const Catalogue& catalogue) override;
   void tick() override;
   const Canvas* picture() override;
   std::optional<PointedGauge> gauge_at(FacePoint at) override;

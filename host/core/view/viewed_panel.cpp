@@ -13,12 +13,12 @@ bool ViewedPanel::loaded() {
   return std::any_of(gauges.begin(), gauges.end(), [](const Panel::Gauge& g) { return bool(g.installation); });
 }
 
-std::vector<PanelVariable> ViewedPanel::variables(const Catalogue& catalogue) {
-  std::vector<PanelVariable> all;
+std::vector<UsedVariable> ViewedPanel::variables(const Catalogue& catalogue) {
+  std::vector<UsedVariable> all;
   for (const Panel::Gauge& g : reloading_.panel().gauges()) {
     if (!g.installation) continue;
-    for (PanelVariable& v : offered_variables(g.installation->host(), catalogue))
-      if (std::none_of(all.begin(), all.end(), [&](const PanelVariable& o) { return o.number == v.number; }))
+    for (UsedVariable& v : offered_variables(g.installation->host(), catalogue))
+      if (std::none_of(all.begin(), all.end(), [&](const UsedVariable& o) { return o.number == v.number; }))
         all.push_back(std::move(v));
   }
   return all;

@@ -16,7 +16,7 @@ class ViewedPanel : public ViewedFace {
 
   std::string title() override { return title_; }
   bool loaded() override;
-  std::vector<PanelVariable> variables(const Catalogue& catalogue) override;
+  std::vector<UsedVariable> variables(const Catalogue& catalogue) override;
   void tick() override;
   const Canvas* picture() override { return composed_; }
   std::optional<PointedGauge> gauge_at(FacePoint at) override;

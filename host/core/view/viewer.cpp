@@ -15,7 +15,7 @@ Viewer::Viewer(ModulePort& port, const std::string& path, const CopiesOf& copies
     shown_ = std::make_unique<ViewedGauge>(port, copies_of(path), model_);
 }
 
-std::vector<PanelVariable> Viewer::lay_out() {
+std::vector<UsedVariable> Viewer::lay_out() {
   const Canvas* canvas = shown_ ? shown_->picture() : nullptr;
   face_width_ = canvas ? canvas->width : 1;
   face_height_ = canvas ? canvas->height : 1;
@@ -96,6 +96,6 @@ void Viewer::save_frame(const std::function<bool(const std::string&)>& exists) {
   }
 }
 
-std::string Viewer::status(const PanelVariable* selected) const {
+std::string Viewer::status(const UsedVariable* selected) const {
   return status_line(pointer_text_, paused_, selected, notice_);
 }

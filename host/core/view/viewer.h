@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "panel/reloading_panel.h"
-#include "records/panel_variables.h"
+#include "records/used_variables.h"
 #include "view/viewed_face.h"
 #include "view/viewer_text.h"
 
@@ -40,7 +40,7 @@ class Viewer {
   // Takes the face's size from the picture now shown, as drawn by a first
   // frame (1 x 1 when none is drawn), and returns the variables the panel
   // offers for it.
-  std::vector<PanelVariable> lay_out();
+  std::vector<UsedVariable> lay_out();
   int face_width() const { return face_width_; }
   int face_height() const { return face_height_; }
 
@@ -74,7 +74,7 @@ class Viewer {
   // extension), past every name that `exists`; the notice says how it went.
   void save_frame(const std::function<bool(const std::string&)>& exists);
   void set_notice(std::string notice) { notice_ = std::move(notice); }
-  std::string status(const PanelVariable* selected) const;
+  std::string status(const UsedVariable* selected) const;
 
  private:
   std::optional<PointedGauge> gauge_at(int x, int y);

@@ -20,7 +20,7 @@ std::string panel_point_text(int x, int y) {
   return "panel (" + std::to_string(x) + ", " + std::to_string(y) + ")   on no gauge";
 }
 
-std::string status_line(const std::string& pointer, bool paused, const PanelVariable* selected,
+std::string status_line(const std::string& pointer, bool paused, const UsedVariable* selected,
                         const std::string& notice) {
   std::string text = pointer;
   if (paused) text += "   |   PAUSED";
@@ -40,12 +40,12 @@ std::string timed_line(int hour, int minute, int second, const std::string& text
   return std::string(clock) + "  " + text;
 }
 
-std::string variable_offer_line(const PanelVariable& v) {
+std::string variable_offer_line(const UsedVariable& v) {
   return "variable " + hex(v.number) + " " + v.name + ", " + number_text(v.low) + " to " + number_text(v.high) +
          " step " + number_text(v.step);
 }
 
-std::string variable_label(const PanelVariable& v, bool selected) {
+std::string variable_label(const UsedVariable& v, bool selected) {
   std::string text = std::string(selected ? "> " : "   ") + hex(v.number) + "  " + v.name;
   std::string range = number_text(v.low) + " to " + number_text(v.high);
   text += "  [" + (v.unit.empty() ? std::string() : v.unit + ", ") + range + "]";
@@ -53,21 +53,21 @@ std::string variable_label(const PanelVariable& v, bool selected) {
   return text;
 }
 
-std::string variable_value_text(const PanelVariable& v, double value) {
+std::string variable_value_text(const UsedVariable& v, double value) {
   if (v.bit_set && value >= 0 && value < 4294967296.0) return hex(uint64_t(value));
   return number_text(value);
 }
 
-int slider_positions(const PanelVariable& v) { return std::max(1, int(std::lround((v.high - v.low) / v.step))); }
+int slider_positions(const UsedVariable& v) { return std::max(1, int(std::lround((v.high - v.low) / v.step))); }
 
-int slider_position(const PanelVariable& v, double value) {
+int slider_position(const UsedVariable& v, double value) {
   if (!std::isfinite(value)) return 0;
   return std::clamp(int(std::lround((value - v.low) / v.step)), 0, slider_positions(v));
 }
 
-double slider_value(const PanelVariable& v, int position) { return v.low + position * v.step; }
+double slider_value(const UsedVariable& v, int position) { return v.low + position * v.step; }
 
-double stepped_value(const PanelVariable& v, double value, int direction) {
+double stepped_value(const UsedVariable& v, double value, int direction) {
   return std::clamp(value + direction * v.step, v.low, v.high);
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "model/simulator_model.h"
-#include "records/panel_variables.h"
+#include "records/used_variables.h"
 
 inline constexpr char kPointerOutsideFace[] = "pointer outside the face";
 
@@ -23,7 +23,7 @@ std::string panel_point_text(int x, int y);
 
 // The status line: the pointer's text, then whether the frames are paused,
 // the variable the keys act on (none when null) and the latest notice.
-std::string status_line(const std::string& pointer, bool paused, const PanelVariable* selected,
+std::string status_line(const std::string& pointer, bool paused, const UsedVariable* selected,
                         const std::string& notice);
 
 // The event log's line for the `number`th event, counted from 1.
@@ -33,22 +33,22 @@ std::string event_line(size_t number, const LoggedEvent& event);
 std::string timed_line(int hour, int minute, int second, const std::string& text);
 
 // The line the viewer prints per variable on its panel when it opens.
-std::string variable_offer_line(const PanelVariable& v);
+std::string variable_offer_line(const UsedVariable& v);
 
 // A panel row's label: number, name, unit and range, the meaning on a
 // second line; the selected row is marked.
-std::string variable_label(const PanelVariable& v, bool selected);
+std::string variable_label(const UsedVariable& v, bool selected);
 // A value as a panel row's box shows it: a bit set in hex.
-std::string variable_value_text(const PanelVariable& v, double value);
+std::string variable_value_text(const UsedVariable& v, double value);
 
 // The slider's positions run from 0 to slider_positions(v), a step each,
 // at least 1.
-int slider_positions(const PanelVariable& v);
+int slider_positions(const UsedVariable& v);
 // The position nearest `value`, held within the slider; 0 for no number.
-int slider_position(const PanelVariable& v, double value);
-double slider_value(const PanelVariable& v, int position);
+int slider_position(const UsedVariable& v, double value);
+double slider_value(const UsedVariable& v, int position);
 // `value` one step up (+1) or down (-1), held within the range.
-double stepped_value(const PanelVariable& v, double value, int direction);
+double stepped_value(const UsedVariable& v, double value, int direction);
 
 // The module file's name without its folder and its extension (a leading
 // dot is no extension).

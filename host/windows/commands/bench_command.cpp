@@ -7,7 +7,7 @@
 #include "gdi_text_painter.h"
 #include "model/built_in_catalogue.h"
 #include "model/catalogue_file.h"
-#include "run/bench_loop.h"
+#include "jobs/bench_loop.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "model/catalogue_file.h"
 #include "module/module_description.h"
 #include "panel/panel_description.h"
+#include "records/record_findings.h"
 #include "system_module_file.h"
 
 namespace {
@@ -63,5 +64,11 @@ int inspect_command(const CommandLine& command_line) {
   std::fputs(describe_module(session, model, module.resource_bitmaps().list()).c_str(), stdout);
   line(1, "version resource:");
   print_version(module.path());
-  return 0;
+  std::fflush(stdout);
+  const ElementHost& host = session.host();
+  FindingLines findings =
+      finding_lines(find_record_mistakes(host.gauge(), *host.mouse_tree(), host.canvas()->width, host.canvas()->height),
+                    command_line.texts("--allow"));
+  for (const std::string& finding : findings.lines) std::fprintf(stderr, "gaugehost inspect: %s\n", finding.c_str());
+  return findings.error ? 1 : 0;
 }

@@ -1,5 +1,5 @@
 // gaugehost: a substitute panel host for Flight Simulator 98 gauge modules.
-// It loads a module through the system loader, binds its panel services,
+// It loads a module through the system loader, binds its service table,
 // drives its gauge, draws what the simulator would draw and turns clicks
 // into events, knowing nothing of any gauge but its records.
 #include <windows.h>
@@ -11,7 +11,7 @@
 #include "commands/command_line.h"
 #include "commands/program_entry.h"
 #include "module/fault_messages.h"
-#include "module/panel_services_table.h"
+#include "module/service_table.h"
 #include "system_module_file.h"
 
 static int run_command_line(const CommandLine& line) {

@@ -2,6 +2,6 @@
 // allocation counter's), GDI objects, handles, private bytes and the
 // working set.
 #pragma once
-#include "run/soak_cycles.h"
+#include "jobs/soak_cycles.h"
 
 ProcessUsage process_usage_now();

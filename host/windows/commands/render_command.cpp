@@ -1,6 +1,6 @@
 #include "commands.h"
 #include "commands/variable_settings.h"
-#include "run/picture.h"
+#include "jobs/picture.h"
 
 int render_command(const CommandLine& line) {
   SimulatorModel model = model_from(line);

@@ -1,6 +1,6 @@
 #include "commands.h"
 #include "module/gauge_lifecycle.h"
-#include "run/scenario_run.h"
+#include "jobs/scenario_run.h"
 
 int run_command(const CommandLine& line) {
   return run_scenario(system_module_port(),

@@ -10,7 +10,7 @@
 #include "commands.h"
 #include "commands/variable_settings.h"
 #include "module/module_copies.h"
-#include "run/picture_watch.h"
+#include "jobs/picture_watch.h"
 #include "system_copy_files.h"
 
 namespace {

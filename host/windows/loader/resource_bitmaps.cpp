@@ -4,7 +4,7 @@
 
 #include "base/number_text.h"
 
-Picture ResourceBitmaps::load(uint32_t resource_id) {
+Bitmap ResourceBitmaps::load(uint32_t resource_id) {
   const std::string what = "bitmap resource " + hex(resource_id);
   if (resource_id == 0 || resource_id > 0xFFFF) throw HostError(what + " is not a resource number (1 to 0xFFFF)");
   HRSRC found = FindResourceA(module_, MAKEINTRESOURCEA(resource_id), reinterpret_cast<LPCSTR>(RT_BITMAP));

@@ -11,7 +11,7 @@
 class ResourceBitmaps : public BitmapSource {
  public:
   ResourceBitmaps(HMODULE module, const ModuleImage& image) : module_(module), image_(image) {}
-  Picture load(uint32_t resource_id) override;
+  Bitmap load(uint32_t resource_id) override;
 
   // Every bitmap resource of the module with its byte size, in resource order.
   std::vector<BitmapResource> list() const;

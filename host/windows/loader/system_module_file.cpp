@@ -26,29 +26,31 @@ std::string full_path(const std::string& path) {
   return path;
 }
 
-HMODULE load(const std::string& path) {
-  check_module_file(path);
-  HMODULE handle = LoadLibraryA(path.c_str());
+// Loads the whole path; a refusal names the path as the user wrote it.
+HMODULE load(const std::string& written, const std::string& whole) {
+  check_module_file(written);
+  HMODULE handle = LoadLibraryA(whole.c_str());
   if (handle) return handle;
   DWORD error = GetLastError();
-  if (error == ERROR_DLL_INIT_FAILED) throw HostError(path + ": its library entry routine refused to load");
-  throw HostError(path + ": the system loader refuses it (Windows error " + std::to_string(error) +
+  if (error == ERROR_DLL_INIT_FAILED) throw HostError(written + ": its library entry routine refused to load");
+  throw HostError(written + ": the system loader refuses it (Windows error " + std::to_string(error) +
                   "); it is not a 32-bit Windows library");
 }
 
 }  // namespace
 
 SystemModuleFile::SystemModuleFile(const std::string& path)
-    : path_(full_path(path)),
-      handle_(load(path_)),
+    : written_(path),
+      path_(full_path(path)),
+      handle_(load(written_, path_)),
       image_(0, 0, {}),
       linkage_(nullptr),
       import_table_(nullptr),
       bitmaps_(handle_, image_) {
   try {
-    image_ = mapped_image(reinterpret_cast<uintptr_t>(handle_), path_);
-    linkage_ = mapped_export(image_, "Linkage", path_);
-    import_table_ = mapped_export(image_, "ImportTable", path_);
+    image_ = mapped_image(reinterpret_cast<uintptr_t>(handle_), written_);
+    linkage_ = mapped_export(image_, "Linkage", written_);
+    import_table_ = mapped_export(image_, "ImportTable", written_);
     loaded_handles().push_back(handle_);
   } catch (...) {
     FreeLibrary(handle_);

@@ -16,7 +16,7 @@ bool is_loaded_gauge_module(HMODULE handle);
 class SystemModuleFile : public ModuleFile {
  public:
   // Throws HostError when the file is missing, not a 32-bit Windows module,
-  // or lacks either export.
+  // or lacks either export, naming the path as given.
   explicit SystemModuleFile(const std::string& path);
   ~SystemModuleFile() override;
   SystemModuleFile(const SystemModuleFile&) = delete;
@@ -31,7 +31,8 @@ class SystemModuleFile : public ModuleFile {
   const ResourceBitmaps& resource_bitmaps() const { return bitmaps_; }
 
  private:
-  std::string path_;
+  std::string written_;  // as the caller named it: what refusals show
+  std::string path_;     // made whole: what the loader is handed
   HMODULE handle_;
   ModuleImage image_;
   void* linkage_;

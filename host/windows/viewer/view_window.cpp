@@ -71,14 +71,14 @@ ViewWindow::ViewWindow(const std::string& path, int scale, Catalogue catalogue)
   SetWindowLongPtrA(face_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
   frame();
-  std::vector<PanelVariable> offered = create_controls();
+  std::vector<UsedVariable> offered = create_controls();
   ShowWindow(window_, SW_SHOWNORMAL);
   UpdateWindow(window_);
   POINT origin{0, 0};
   ClientToScreen(face_, &origin);
   std::printf("gaugehost view: face %d x %d at screen (%ld, %ld), scale %d\n", viewer_.face_width(),
               viewer_.face_height(), origin.x, origin.y, viewer_.scale());
-  for (const PanelVariable& v : offered)
+  for (const UsedVariable& v : offered)
     std::printf("gaugehost view: %s\n", variable_offer_line(v).c_str());
   std::fflush(stdout);
   SetTimer(window_, kFrameTimer, kFrameMilliseconds, nullptr);
@@ -89,16 +89,16 @@ ViewWindow::~ViewWindow() {
   if (window_ && IsWindow(window_)) DestroyWindow(window_);
 }
 
-// Places face, log, panel and status line for the face's size and the
+// Places face, log, variable column and status line for the face's size and the
 // variables of the module now loaded, and sizes the window around them.
-std::vector<PanelVariable> ViewWindow::create_controls() {
-  panel_.reset();
-  std::vector<PanelVariable> variables = viewer_.lay_out();
+std::vector<UsedVariable> ViewWindow::create_controls() {
+  column_.reset();
+  std::vector<UsedVariable> variables = viewer_.lay_out();
   ViewLayout at = view_layout(viewer_.face_width(), viewer_.face_height(), viewer_.scale(), variables.size());
   move(face_, at.face);
   move(log_, at.log);
   move(status_, at.status);
-  panel_ = std::make_unique<VariablePanel>(window_, at.panel.x, at.panel.y, at.panel.width, variables, viewer_.model());
+  column_ = std::make_unique<VariableColumn>(window_, at.column.x, at.column.y, at.column.width, variables, viewer_.model());
 
   RECT frame{0, 0, at.client_width, at.client_height};
   AdjustWindowRectEx(&frame, GetWindowLongA(window_, GWL_STYLE), FALSE, GetWindowLongA(window_, GWL_EXSTYLE));
@@ -119,20 +119,20 @@ void ViewWindow::run() {
 }
 
 bool ViewWindow::on_key(const MSG& message) {
-  if (!panel_) return false;
+  if (!column_) return false;
   HWND focus = GetFocus();
-  std::optional<ViewAction> action = key_action(uint32_t(message.wParam), panel_->owns_edit(focus));
+  std::optional<ViewAction> action = key_action(uint32_t(message.wParam), column_->owns_edit(focus));
   if (!action) return false;
   try {
     switch (*action) {
-      case ViewAction::step_up: panel_->step(+1); break;
-      case ViewAction::step_down: panel_->step(-1); break;
-      case ViewAction::select_previous: panel_->select_next(-1); break;
-      case ViewAction::select_next: panel_->select_next(+1); break;
+      case ViewAction::step_up: column_->step(+1); break;
+      case ViewAction::step_down: column_->step(-1); break;
+      case ViewAction::select_previous: column_->select_next(-1); break;
+      case ViewAction::select_next: column_->select_next(+1); break;
       case ViewAction::pause: viewer_.toggle_pause(); show_status(); break;
       case ViewAction::save_frame: save_picture(); break;
       case ViewAction::reload: after_reload(viewer_.reload()); break;
-      case ViewAction::apply_box: viewer_.set_notice(panel_->apply_edit(focus)); show_status(); break;
+      case ViewAction::apply_box: viewer_.set_notice(column_->apply_edit(focus)); show_status(); break;
       case ViewAction::leave_box: SetFocus(window_); break;
     }
   } catch (const std::exception& e) {
@@ -160,10 +160,10 @@ LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
           after_reload(viewer_.watch());
         return 0;
       case WM_HSCROLL:
-        if (panel_ && panel_->on_scroll(reinterpret_cast<HWND>(l))) return 0;
+        if (column_ && column_->on_scroll(reinterpret_cast<HWND>(l))) return 0;
         break;
       case WM_COMMAND:
-        if (panel_ && panel_->on_command(reinterpret_cast<HWND>(l), HIWORD(w))) return 0;
+        if (column_ && column_->on_command(reinterpret_cast<HWND>(l), HIWORD(w))) return 0;
         break;
       case WM_LBUTTONDOWN:
         SetFocus(window_);
@@ -171,7 +171,7 @@ LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
       case WM_DESTROY:
         KillTimer(window_, kFrameTimer);
         KillTimer(window_, kWatchTimer);
-        panel_.reset();
+        column_.reset();
         viewer_.close();
         PostQuitMessage(0);
         return 0;
@@ -219,7 +219,7 @@ LRESULT ViewWindow::on_face_message(UINT message, WPARAM w, LPARAM l) {
 
 void ViewWindow::frame() {
   if (viewer_.frame() && face_) InvalidateRect(face_, nullptr, FALSE);
-  if (panel_) panel_->show_values();
+  if (column_) column_->show_values();
   show_new_events();
 }
 
@@ -260,7 +260,7 @@ void ViewWindow::show_new_events() {
   if (!lines.empty()) SendMessageA(log_, LB_SETTOPINDEX, SendMessageA(log_, LB_GETCOUNT, 0, 0) - 1, 0);
 }
 
-void ViewWindow::show_status() { set_text(status_, viewer_.status(panel_ ? panel_->selected() : nullptr)); }
+void ViewWindow::show_status() { set_text(status_, viewer_.status(column_ ? column_->selected() : nullptr)); }
 
 void ViewWindow::save_picture() {
   viewer_.save_frame(
@@ -274,7 +274,7 @@ void ViewWindow::after_reload(const std::vector<ReloadNote>& reloaded) {
   bool replaced = false;
   for (const ReloadNote& n : reloaded) note(n.text), replaced = replaced || n.replaced;
   if (replaced) {
-    panel_.reset();
+    column_.reset();
     if (viewer_.loaded()) {
       frame();
       create_controls();

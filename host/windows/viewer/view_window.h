@@ -2,7 +2,7 @@
 // gauges, at a whole-number scale, redrawn by a timer (update, generate,
 // draw every kFrameMilliseconds), a status line with the pointer's gauge,
 // face point, cursor number and help id, the event log, and the variable
-// panel beside the face; its keys are view_keys.h's.
+// column beside the face; its keys are view_keys.h's.
 //
 // Each module file is watched: once a build has rewritten it, the new
 // module replaces the old one with the model kept (ReloadingSession or
@@ -18,7 +18,7 @@
 #include <string>
 
 #include "system_copy_files.h"
-#include "variable_panel.h"
+#include "variable_column.h"
 #include "view/viewer.h"
 
 class ViewWindow {
@@ -42,7 +42,7 @@ class ViewWindow {
   bool on_key(const MSG& message);
 
   // The controls for the module now loaded; returns the variables offered.
-  std::vector<PanelVariable> create_controls();
+  std::vector<UsedVariable> create_controls();
   void frame();
   void paint_face();
   void click(LPARAM at);
@@ -57,6 +57,6 @@ class ViewWindow {
   SystemCopyFiles files_;  // outlives the modules loaded from its copies
   Viewer viewer_;
   HWND window_ = nullptr, face_ = nullptr, status_ = nullptr, log_ = nullptr;
-  std::unique_ptr<VariablePanel> panel_;
+  std::unique_ptr<VariableColumn> column_;
   std::string failure_;
 };

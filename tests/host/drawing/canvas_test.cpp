@@ -32,16 +32,16 @@ uint32_t colour(uint8_t i) { return uint32_t(i) << 16 | uint32_t(uint8_t(2 * i))
 
 }  // namespace
 
-TEST(Picture, DecodesRowsBottomUpThroughTheColourTable) {
+TEST(Bitmap, DecodesRowsBottomUpThroughTheColourTable) {
   auto bytes = resource(3, 2, {1, 2, 3, 4, 5, 6});
-  Picture p = decode_bitmap_resource(bytes, "test");
+  Bitmap p = decode_bitmap_resource(bytes, "test");
   ASSERT_EQ(p.width, 3);
   ASSERT_EQ(p.height, 2);
   EXPECT_EQ(p.at(0, 0), colour(1)) << "top left";
   EXPECT_EQ(p.at(2, 1), colour(6)) << "bottom right";
 }
 
-TEST(Picture, RejectsBrokenStorage) {
+TEST(Bitmap, RejectsBrokenStorage) {
   struct Case {
     const char* name;
     size_t at;        // byte to change in a good 3 x 2 resource
@@ -74,38 +74,38 @@ TEST(Picture, RejectsBrokenStorage) {
   EXPECT_THROW(decode_bitmap_resource(std::vector<uint8_t>(39), "bitmap"), HostError) << "shorter than a header";
 }
 
-TEST(Picture, PureBlackStaysUndrawnAndPicturesClipAtTheEdges) {
+TEST(Bitmap, PureBlackStaysUndrawnAndPicturesClipAtTheEdges) {
   Canvas canvas(4, 4);
   for (auto& p : canvas.pixels) p = 0x112233;
-  Picture picture{2, 2, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}};
-  draw_picture(canvas, picture, 3, 3);
+  Bitmap bitmap{2, 2, {0x000000, 0xFF0000, 0x00FF00, 0x0000FF}};
+  draw_bitmap(canvas, bitmap, 3, 3);
   EXPECT_EQ(canvas.at(3, 3), 0x112233u) << "pure black left undrawn";
-  draw_picture(canvas, picture, 0, 0);
+  draw_bitmap(canvas, bitmap, 0, 0);
   EXPECT_EQ(canvas.at(1, 0), 0xFF0000u);
   EXPECT_EQ(canvas.at(0, 1), 0x00FF00u);
-  draw_picture(canvas, picture, -1, -1);  // only its last pixel lands
+  draw_bitmap(canvas, bitmap, -1, -1);  // only its last pixel lands
   EXPECT_EQ(canvas.at(0, 0), 0x0000FFu);
 }
 
-TEST(Picture, TurnsAboutThePivotClockwise) {
-  Picture arrow{5, 1, {0x000000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000}};  // pivot (0, 0), pointing right
+TEST(Bitmap, TurnsAboutThePivotClockwise) {
+  Bitmap arrow{5, 1, {0x000000, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000}};  // pivot (0, 0), pointing right
   struct Case {
     double degrees;
     int32_t x, y;  // a face pixel the arrow must cover; the pivot stands at (5, 5)
   } cases[] = {{0, 8, 5}, {90, 5, 8}, {180, 2, 5}, {270, 5, 2}};
   for (const Case& c : cases) {
     Canvas canvas(11, 11);
-    draw_turned_picture(canvas, arrow, 0, 0, 5, 5, c.degrees);
+    draw_turned_bitmap(canvas, arrow, 0, 0, 5, 5, c.degrees);
     EXPECT_EQ(canvas.at(c.x, c.y), 0xFF0000u) << c.degrees << " degrees: expected red at (" << c.x << ", " << c.y << ")";
     EXPECT_EQ(canvas.at(5, 5), 0u) << c.degrees << " degrees: the black pivot pixel stays undrawn";
   }
 }
 
 // Drawn straight onto the canvas, a turn gives exactly what the kept turned
-// picture gives when copied: over the face, across its edges, at turns that
+// bitmap gives when copied: over the face, across its edges, at turns that
 // are and are not multiples of 90 degrees, leaving black undrawn.
-TEST(Picture, TurnDrawnStraightMatchesTheKeptTurnedPicture) {
-  Picture card{7, 5, {}};
+TEST(Bitmap, TurnDrawnStraightMatchesTheKeptTurnedPicture) {
+  Bitmap card{7, 5, {}};
   for (int32_t i = 0; i < card.width * card.height; ++i) card.pixels.push_back(i % 4 == 0 ? 0 : 0x010203u * uint32_t(i));
   struct Case {
     int32_t pivot_x, pivot_y, face_x, face_y;
@@ -115,23 +115,23 @@ TEST(Picture, TurnDrawnStraightMatchesTheKeptTurnedPicture) {
   for (const Case& c : cases) {
     Canvas straight(16, 12), kept(16, 12);
     for (size_t i = 0; i < straight.pixels.size(); ++i) straight.pixels[i] = kept.pixels[i] = 0x00ABCDu + uint32_t(i);
-    draw_turned_picture(straight, card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, c.degrees);
-    TurnedPicture turned = turn_picture(card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, c.degrees, 16, 12);
-    draw_picture(kept, turned.picture, turned.x, turned.y);
+    draw_turned_bitmap(straight, card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, c.degrees);
+    TurnedBitmap turned = turn_bitmap(card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, c.degrees, 16, 12);
+    draw_bitmap(kept, turned.bitmap, turned.x, turned.y);
     EXPECT_EQ(straight.pixels, kept.pixels) << c.degrees << " degrees about (" << c.pivot_x << ", " << c.pivot_y
                                             << ") on (" << c.face_x << ", " << c.face_y << ")";
   }
 }
 
-// Each face pixel takes the picture pixel under its centre, found without
-// the turn's own arithmetic: the centre turned back into the picture in
+// Each face pixel takes the bitmap pixel under its centre, found without
+// the turn's own arithmetic: the centre turned back into the bitmap in
 // double precision. The turn steps in 1/65536 of a pixel, so a centre that
-// lies within 1/16 pixel of a picture pixel's edge may take either side;
+// lies within 1/16 pixel of a bitmap pixel's edge may take either side;
 // everywhere else the two must agree, and no face pixel outside the turned
-// picture may be drawn. Pivots on and far off the face, every eighth of a
+// bitmap may be drawn. Pivots on and far off the face, every eighth of a
 // turn and the angles between.
-TEST(Picture, TurnTakesThePicturePixelUnderEachFaceCentre) {
-  Picture card{31, 23, {}};
+TEST(Bitmap, TurnTakesThePicturePixelUnderEachFaceCentre) {
+  Bitmap card{31, 23, {}};
   for (int32_t i = 0; i < card.width * card.height; ++i) card.pixels.push_back(0x010000u + uint32_t(i));
   struct Case {
     int32_t pivot_x, pivot_y, face_x, face_y;
@@ -139,7 +139,7 @@ TEST(Picture, TurnTakesThePicturePixelUnderEachFaceCentre) {
   for (const Case& c : cases) {
     for (double degrees = -45; degrees <= 360; degrees += 7.5) {
       Canvas canvas(64, 60);
-      draw_turned_picture(canvas, card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, degrees);
+      draw_turned_bitmap(canvas, card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, degrees);
       const double r = degrees * 3.14159265358979323846 / 180, cs = std::cos(r), sn = std::sin(r);
       int mismatches = 0;
       for (int32_t y = 0; y < canvas.height; ++y)

@@ -1,5 +1,5 @@
-// Pictures written as PNG files: each face pixel a block of the scale's
-// size, and no picture larger than gaugehost puts together in memory.
+// Bitmaps written as PNG files: each face pixel a block of the scale's
+// size, and no bitmap larger than gaugehost puts together in memory.
 #include "drawing/png_file.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,9 @@ std::string scratch(const char* name) {
 }
 
 TEST(PngFile, WritesEachPixelAsABlockOfTheScale) {
-  Picture picture{2, 1, {0x102030u, 0xA0B0C0u}};
+  Bitmap bitmap{2, 1, {0x102030u, 0xA0B0C0u}};
   const std::string path = scratch("blocks.png");
-  write_png(picture, path, 3);
+  write_png(bitmap, path, 3);
   std::ifstream in(path, std::ios::binary);
   std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   int w = 0, h = 0, channels = 0;
@@ -34,7 +34,7 @@ TEST(PngFile, WritesEachPixelAsABlockOfTheScale) {
     for (int x = 0; x < w; ++x) {
       const unsigned char* p = read + (y * w + x) * 3;
       uint32_t got = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-      EXPECT_EQ(got, picture.at(x / 3, 0)) << "at (" << x << ", " << y << ")";
+      EXPECT_EQ(got, bitmap.at(x / 3, 0)) << "at (" << x << ", " << y << ")";
     }
   stbi_image_free(read);
   std::remove(path.c_str());
@@ -50,9 +50,9 @@ TEST(PngFile, RefusesAPictureLargerThanItWrites) {
   for (const Case& c : cases) {
     const std::string path = scratch("large.png");
     std::remove(path.c_str());
-    Picture picture{c.width, c.height, {}};  // no pixels: none may be read
+    Bitmap bitmap{c.width, c.height, {}};  // no pixels: none may be read
     try {
-      write_png(picture, path, c.scale);
+      write_png(bitmap, path, c.scale);
       ADD_FAILURE() << c.width << " x " << c.height << " at scale " << c.scale << " was written";
     } catch (const HostError& e) {
       EXPECT_NE(std::string(e.what()).find("is more than gaugehost writes"), std::string::npos) << e.what();

@@ -1,7 +1,8 @@
 // The gauge gaugehost's tests drive: one element of every kind on a 64 x 64
 // grey face, nested mouse regions and event areas. Built once as it is and
 // once per broken variant, each variant chosen by a BROKEN_* definition that
-// spoils one record the way a hostile module would.
+// spoils one record the way a hostile module would, or a MISTAKEN_* one
+// that makes a mistake an author might, which the host would draw.
 //
 //   face (0x100) 64 x 64 grey
 //   ├ plain_needle (0x200) pivot (16, 16), variable 0x2D, no table: degrees
@@ -66,6 +67,13 @@ constinit ScalePoint table[] = {
     {.x = 56, .y = 16, .value = 0.0},
     {.x = 48, .y = 8, .value = 10.0},
     {.x = 40, .y = 16, .value = 20.0},
+#if defined(MISTAKEN_SCALE_TURNING_BACK)
+    // Back up again, though the value runs on.
+    {.x = 48, .y = 8, .value = 30.0},
+#elif defined(MISTAKEN_SCALE_VALUES)
+    // Further round, but at a value below the last.
+    {.x = 48, .y = 24, .value = 15.0},
+#endif
 };
 
 constinit NeedleElement plain_needle = {
@@ -142,8 +150,14 @@ constinit MouseArea host_test_mouse_areas[] = {
      .event_id = 0x10188},
     kMouseEndOfRegionEntry,
     kMouseEndOfRegionEntry,
+#if defined(MISTAKEN_MOUSE_AREA_PAST_FACE)
+    // x 56 to 72 on the 64-pixel face.
+    {.kind = kMouseEventArea, .x = 56, .y = 40, .width = 17, .height = 10, .cursor = 5, .mouse_flags = 0x20000000,
+     .event_id = 0x10187},
+#else
     {.kind = kMouseEventArea, .x = 40, .y = 40, .width = 10, .height = 10, .cursor = 5, .mouse_flags = 0x20000000,
      .event_id = 0x10187},
+#endif
     kMouseEndOfRegionEntry,
 #if defined(BROKEN_UNBALANCED_MOUSE_LIST)
     kMouseEndOfRegionEntry,

@@ -50,7 +50,7 @@ struct Records {
 class SolidBitmaps : public BitmapSource {
  public:
   std::vector<uint32_t> loaded;
-  Picture load(uint32_t id) override {
+  Bitmap load(uint32_t id) override {
     loaded.push_back(id);
     switch (id) {
       case 1: return {8, 8, std::vector<uint32_t>(64, 0x202020)};

@@ -1,5 +1,5 @@
 // inspect's text of the test gauge linked into the program
-// (linked_module_port.h): its parts in order, and a bitmap resource that
+// (in_program_port.h): its parts in order, and a bitmap resource that
 // cannot be read named as such rather than stopping the text.
 #include "module/module_description.h"
 
@@ -7,13 +7,13 @@
 
 #include <regex>
 
-#include "linked_module_port.h"
+#include "in_program_port.h"
 
 namespace {
 
 TEST(ModuleDescription, NamesEachPartInOrderAndEachBitmapResource) {
   SimulatorModel model;
-  LinkedModulePort port;
+  InProgramPort port;
   GaugeSession session(port, "gauges/host_test_gauge.gau", model);
   std::string text =
       describe_module(session, model, {{.resource_id = 0x100, .size = 70}, {.resource_id = 0x999, .size = 4}});

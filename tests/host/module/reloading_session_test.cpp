@@ -1,4 +1,4 @@
-// The viewer's reloading on the stand-in modules of linked_module_port.h:
+// The viewer's reloading on the stand-in modules of in_program_port.h:
 // a copy that fails to load, validate or install leaves the last good one
 // loaded, and the model with its values and event log stays throughout.
 #include "module/reloading_session.h"
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/host_error.h"
-#include "linked_module_port.h"
+#include "in_program_port.h"
 #include "scripted_copies.h"
 
 namespace {
@@ -112,7 +112,7 @@ TEST(ReloadingSession, WhenTheLastGoodCopyNoLongerLoadsNoModuleIsShown) {
 
 TEST(ReloadingSession, AFirstCopyThatFailsIsToldAboutTheOriginal) {
   SimulatorModel model;
-  LinkedModulePort port;
+  InProgramPort port;
   ScriptedCopies copies("gauges/shown.gau", {"not_linked.gau"});
   try {
     ReloadingSession reloading(port, copies, model);

@@ -94,12 +94,56 @@ TEST(PanelFile, RefusesEachBadLineNamingFileAndLine) {
       {panel + "gauge a a.gau scale=9\n", "my.panel:2: scale must be a whole number from 1 to 8, got \"9\""},
       {panel + "gauge a a.gau scale=1 scale=2\n", "my.panel:2: scale= is given twice"},
       {panel + "gauge a a.gau big\n", "my.panel:2: unknown word \"big\""},
-      {panel + "gauge a a.gau gauge=\"x\n", "my.panel:2: a quote is not closed"},
+      {panel + "gauge a a.gau gauge=\"x\n", "my.panel:2: column 21 opens a quote that is not closed"},
       {panel + "catalogue\n", "my.panel:2: catalogue takes one FILE"},
       {panel + "catalogue a b\n", "my.panel:2: catalogue takes one FILE"},
-      {panel + "gauge a a.gau\x01\n", "my.panel:2: a control character (0x1) where text belongs"},
+      {panel + "gauge a a.gau\x01\n", "my.panel:2: column 14 holds the control character 0x1; tab and CR may stand only between words"},
+      {panel + "gauge a my gauges/a.gau\n", "my.panel:2: unknown word \"gauges/a.gau\""},
+      {panel + "gauge a \"my gauges/a.gau\n", "my.panel:2: column 9 opens a quote that is not closed"},
+      {panel + "gauge a \"my gauges\"/a.gau\n", "my.panel:2: column 20 follows a closing quote, which must end its word"},
+      {panel + "gauge a my\"gauges\"/a.gau\n",
+       "my.panel:2: column 11 holds a quote, which may open only a word, or a value right after KEY="},
+      {panel + "gauge a \"\"\n", "my.panel:2: gauge MODULE is an empty path"},
+      {panel + "catalogue \"\"\n", "my.panel:2: catalogue FILE is an empty path"},
+      {panel + "gauge \"a\" a.gau\n", "my.panel:2: gauge NAME stands in no quotes"},
+      {"panel \"100\" 50\ngauge a a.gau\n", "my.panel:1: panel WIDTH stands in no quotes"},
+      {panel + "catalogue \"my sims/a.catalogue\" b\n", "my.panel:2: catalogue takes one FILE"},
   };
   for (const Case& c : cases) EXPECT_EQ(refusal(c.text), c.message) << c.text;
+}
+
+// A path may be quoted to hold spaces; `\` and `/` both separate folders;
+// a drive letter, a UNC name or a root makes it whole, and any other is
+// relative to the panel file's folder. The path as written is kept for
+// messages.
+TEST(PanelFile, ReadsPathsAsUsersWriteThem) {
+  struct Case {
+    const char* written;  // on a gauge line, a catalogue line and as background=
+    const char* path;
+  } cases[] = {
+      {"\"my gauges/ZEPT_NAVDIAL.gau\"", "here/my gauges/ZEPT_NAVDIAL.gau"},
+      {"..\\dist\\nav.gau", "here/../dist/nav.gau"},
+      {"C:\\Panels\\nav.gau", "C:/Panels/nav.gau"},
+      {"\"C:\\Program Files\\My Panels\\nav.gau\"", "C:/Program Files/My Panels/nav.gau"},
+      {"\\\\server\\share\\nav.gau", "//server/share/nav.gau"},
+      {"\"#1.gau\"", "here/#1.gau"},
+  };
+  for (const Case& c : cases) {
+    const std::string written = c.written;
+    const std::string bare = written[0] == '"' ? written.substr(1, written.size() - 2) : written;
+    std::string text = "panel 400 200 background=";
+    text.append(written).append("\r\ncatalogue ").append(written).append("\r\ngauge nav ").append(written);
+    PanelFile p = parse_panel(text + " at=300,0\r\n", "my.panel", "here");
+    ASSERT_EQ(p.gauges.size(), 1u) << written;
+    EXPECT_EQ(p.gauges[0].module, c.path) << written;
+    EXPECT_EQ(p.gauges[0].module_as_written, bare) << written;
+    EXPECT_EQ(p.gauges[0].x, 300) << written;
+    ASSERT_EQ(p.catalogues.size(), 1u) << written;
+    EXPECT_EQ(p.catalogues[0], c.path) << written;
+    EXPECT_EQ(p.catalogues_as_written[0], bare) << written;
+    EXPECT_EQ(p.background_image, c.path) << written;
+    EXPECT_EQ(p.background_as_written, bare) << written;
+  }
 }
 
 TEST(PanelFile, APanelPathEndsInDotPanel) {

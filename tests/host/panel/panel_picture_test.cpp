@@ -4,9 +4,9 @@
 
 namespace {
 
-Picture picture(int32_t w, int32_t h, std::vector<uint32_t> pixels) { return {w, h, std::move(pixels)}; }
+Bitmap picture(int32_t w, int32_t h, std::vector<uint32_t> pixels) { return {w, h, std::move(pixels)}; }
 
-std::string rows(const Picture& p) {
+std::string rows(const Bitmap& p) {
   std::string text;
   for (int32_t y = 0; y < p.height; ++y) {
     for (int32_t x = 0; x < p.width; ++x) text += char('0' + p.at(x, y));
@@ -17,9 +17,9 @@ std::string rows(const Picture& p) {
 
 // Colours 1 to 9 drawn as digits: 0 is pure black, the undrawn colour.
 TEST(PanelPicture, DrawsBackgroundThenEachCanvasAtItsPlaceAndScaleInOrder) {
-  const Picture a = picture(2, 2, {1, 2, 0, 3});
-  const Picture b = picture(1, 1, {4});
-  const Picture wall = picture(4, 3, {5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7});
+  const Bitmap a = picture(2, 2, {1, 2, 0, 3});
+  const Bitmap b = picture(1, 1, {4});
+  const Bitmap wall = picture(4, 3, {5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7});
   struct Case {
     const char* what;
     PanelBackground background;

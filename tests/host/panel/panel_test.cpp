@@ -1,4 +1,4 @@
-// A panel on the stand-in modules of linked_module_port.h: the module of two
+// A panel on the stand-in modules of in_program_port.h: the module of two
 // gauges placed gauge by gauge beside the test gauge, on one model.
 #include "panel/panel.h"
 
@@ -9,7 +9,7 @@
 
 #include "base/host_error.h"
 #include "drawing/png_file.h"
-#include "linked_module_port.h"
+#include "in_program_port.h"
 #include "model/simulator_model.h"
 #include "panel/panel_description.h"
 
@@ -38,7 +38,7 @@ const char* const kTwoAndTest =
 
 TEST(Panel, LoadsAModuleNamedTwiceOnceWithAnInstallationPerGauge) {
   PanelFolder f;
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   Panel panel(port, read_panel_file(f.write("p.panel", kTwoAndTest)), model);
   ASSERT_EQ(panel.gauges().size(), 3u);
@@ -52,7 +52,7 @@ TEST(Panel, LoadsAModuleNamedTwiceOnceWithAnInstallationPerGauge) {
 
 TEST(Panel, AnEventOneGaugeSendsChangesWhatAnotherShowsNextFrame) {
   PanelFolder f;
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   Panel panel(port, read_panel_file(f.write("p.panel", kTwoAndTest)), model);
   model.set(0x2D, 41);
@@ -77,7 +77,7 @@ TEST(Panel, AnEventOneGaugeSendsChangesWhatAnotherShowsNextFrame) {
 
 TEST(Panel, FindsTheTopmostGaugeUnderAPanelPoint) {
   PanelFolder f;
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   Panel panel(port,
               read_panel_file(f.write("p.panel",
@@ -110,9 +110,9 @@ TEST(Panel, FindsTheTopmostGaugeUnderAPanelPoint) {
 
 TEST(Panel, ComposesTheBackgroundAndEachGaugesLastFrame) {
   PanelFolder f;
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
-  Picture wall{210, 80, std::vector<uint32_t>(210 * 80, 0x102030)};
+  Bitmap wall{210, 80, std::vector<uint32_t>(210 * 80, 0x102030)};
   write_png(wall, f.dir + "/wall.png", 1);
   Panel panel(port,
               read_panel_file(f.write("p.panel",
@@ -144,38 +144,37 @@ TEST(Panel, RefusesWhatTheFileNamesButCannotBeAtItsLine) {
   PanelFolder f;
   f.write("text.gau", "This is a text file, not a module.\n");
   f.write("bad.png", "no image");
-  Picture small{10, 10, std::vector<uint32_t>(100, 1)};
+  Bitmap small{10, 10, std::vector<uint32_t>(100, 1)};
   write_png(small, f.dir + "/small.png", 1);
   const std::string panel = "panel 200 80\n";
   struct Case {
     std::string text;
     std::string message;  // after "{dir}/p.panel:"
   } cases[] = {
-      {panel + "gauge a missing.gau\n", "2: {d}/missing.gau: no such file"},
-      {panel + "gauge a text.gau\n", "2: {d}/text.gau: "},
-      {panel + "gauge a two_gauges.gau gauge=3\n", "2: gauge=3, but {d}/two_gauges.gau lists 2 gauge(s)"},
+      {panel + "gauge a missing.gau\n", "2: missing.gau: no such file"},
+      {panel + "gauge a text.gau\n", "2: text.gau: "},
+      {panel + "gauge a two_gauges.gau gauge=3\n", "2: gauge=3, but two_gauges.gau lists 2 gauge(s)"},
       {panel + "gauge a two_gauges.gau gauge=TWIN\n",
-       "2: {d}/two_gauges.gau has no gauge named \"TWIN\"; its gauges are \"TWIN_KNOB\", \"TWIN_READOUT\""},
+       "2: two_gauges.gau has no gauge named \"TWIN\"; its gauges are \"TWIN_KNOB\", \"TWIN_READOUT\""},
       {panel + "gauge a two_gauges.gau\ngauge b two_gauges.gau at=150,0\n",
        "3: gauge b's 64 x 64 face at scale 1, placed at (150, 0), does not fit on the 200 x 80 panel"},
       {panel + "gauge a two_gauges.gau scale=2\n",
        "2: gauge a's 64 x 64 face at scale 2, placed at (0, 0), does not fit on the 200 x 80 panel"},
       {panel + "gauge a no_install.gau\n", "2: gauge a: GaugeHeader \"HOST_TEST\" gauge_install did not call install_elements"},
       {panel + "catalogue none.catalogue\ngauge a two_gauges.gau\n",
-       "2: cannot open the catalogue file {d}/none.catalogue"},
+       "2: cannot open the catalogue file none.catalogue"},
       {"panel 200 80 background=none.png\ngauge a two_gauges.gau\n",
-       "1: background {d}/none.png: cannot open the image file"},
-      {"panel 200 80 background=bad.png\ngauge a two_gauges.gau\n", "1: background {d}/bad.png: not a PNG or BMP image"},
+       "1: background none.png: cannot open the image file"},
+      {"panel 200 80 background=bad.png\ngauge a two_gauges.gau\n", "1: background bad.png: not a PNG or BMP image"},
       {"panel 200 80 background=small.png\ngauge a two_gauges.gau\n",
        "1: the background image is 10 x 10; the panel is 200 x 80"},
   };
   for (const Case& c : cases) {
     std::string path = f.write("p.panel", c.text);
     std::string expected = path + ":" + c.message;
-    for (size_t at; (at = expected.find("{d}")) != std::string::npos;) expected.replace(at, 3, f.dir);
     std::string got;
     try {
-      LinkedModulePort port;
+      InProgramPort port;
       SimulatorModel model;
       Panel p(port, read_panel_file(path), model);
     } catch (const HostError& e) {
@@ -193,7 +192,7 @@ namespace {
 // gauges it is, where it stands and at what scale.
 TEST(Panel, DescribesEachGaugeByItsNameWithItsModulePlaceAndScale) {
   PanelFolder f;
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   Panel panel(port, read_panel_file(f.write("p.panel", kTwoAndTest)), model);
   const std::string text = describe_panel(panel, model);

@@ -1,5 +1,5 @@
 // A panel's modules reloaded one at a time, on the stand-in modules of
-// linked_module_port.h: the module of two gauges (knob and readout) beside
+// in_program_port.h: the module of two gauges (knob and readout) beside
 // the test gauge, each module file with scripted copies. A module that
 // fails to reload leaves the other gauges and the model as they were.
 #include "panel/reloading_panel.h"
@@ -9,7 +9,7 @@
 #include <map>
 
 #include "base/host_error.h"
-#include "linked_module_port.h"
+#include "in_program_port.h"
 #include "scripted_copies.h"
 
 namespace {
@@ -24,7 +24,7 @@ const char* const kPanel =
     "gauge test tested.gau at=140,10\n";
 
 struct Shown {
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   ReloadingPanel reloading;
   std::vector<LoggedEvent> events_before;
@@ -106,7 +106,7 @@ TEST(ReloadingPanel, ACopyThatFailsLeavesTheLastGoodOneAndTheOtherGauges) {
       {"load", "twins.gau", "not_linked.gau", "reload refused: gauges/twins.gau: no such file"},
       {"validate", "twins.gau", "broken_records.gau", "has state_count 0"},
       {"find the gauge", "twins.gau", "host_test_gauge.gau",
-       "reload refused: p.panel:3: gauge=2, but gauges/twins.gau lists 1 gauge(s)"},
+       "reload refused: p.panel:3: gauge=2, but twins.gau lists 1 gauge(s)"},
       {"install", "tested.gau", "no_install.gau",
        "reload refused: p.panel:4: gauge test: GaugeHeader \"HOST_TEST\" gauge_install did not call"},
   };
@@ -168,15 +168,15 @@ TEST(ReloadingPanel, AModuleWhoseLastGoodCopyFailsTooLeavesItsGaugesEmptyAndTheO
 }
 
 TEST(ReloadingPanel, AFirstCopyThatFailsIsRefusedAtItsLineAboutTheOriginal) {
-  LinkedModulePort port;
+  InProgramPort port;
   SimulatorModel model;
   struct Case {
     const char* twins, *tested;  // each module's first copy
     const char* message;
   } cases[] = {
-      {"two_gauges.gau", "not_linked.gau", "p.panel:4: gauges/tested.gau: no such file"},
-      {"two_gauges.gau", "!", "p.panel:4: gauges/tested.gau: no such file"},
-      {"host_test_gauge.gau", "host_test_gauge.gau", "p.panel:3: gauge=2, but gauges/twins.gau lists 1 gauge(s)"},
+      {"two_gauges.gau", "not_linked.gau", "p.panel:4: tested.gau: no such file"},
+      {"two_gauges.gau", "!", "p.panel:4: tested.gau: no such file"},
+      {"host_test_gauge.gau", "host_test_gauge.gau", "p.panel:3: gauge=2, but twins.gau lists 1 gauge(s)"},
   };
   for (const Case& c : cases) {
     std::string got;

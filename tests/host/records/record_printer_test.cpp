@@ -85,7 +85,7 @@ TEST(ModelUsePrinter, NamesEachVariableAndEventWithItsSource) {
   m->needle.variable.variable_id = 0x2D;
   m->icon.variable.variable_id = 0x777;
   ModuleGraph graph = validate_module(m->image(), &m->linkage, m->imports);
-  EXPECT_EQ(describe_variables_used(panel_variables(graph.gauges[0], {0x500}, catalogue), 1),
+  EXPECT_EQ(describe_variables_used(used_variables(graph.gauges[0], {0x500}, catalogue), 1),
             "  simulator variables, 3:\n"
             "    0x2D nav_selected_course (built in): f64, 0 to 359 step 1 [degrees]; selected course, whole degrees 0 "
             "to 359\n"

@@ -1,4 +1,4 @@
-// The scenario player on the stand-in modules of linked_module_port.h: the
+// The scenario player on the stand-in modules of in_program_port.h: the
 // test gauge's own scenario, expect-text, --module, and every run-time
 // fault stopping at its line.
 #include "scenario/scenario_player.h"
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <regex>
 
-#include "linked_module_port.h"
+#include "in_program_port.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ std::string filled(std::string text, const ScenarioFolder& f, const std::string&
 }  // namespace
 
 TEST(ScenarioPlayer, PlaysTheTestGaugesScenario) {
-  LinkedModulePort port;
+  InProgramPort port;
   EXPECT_EQ(play_scenario(port, host_scenarios_dir() + "/host_test_gauge.scn"), 0);
 }
 
@@ -57,15 +57,15 @@ TEST(ScenarioPlayer, RunTimeFaultsStopAtTheirLine) {
     const char* scenario;
     const char* message;
   } cases[] = {
-      {"missing module", "load missing.gau\n", "{s}:1: {d}/missing.gau: no such file"},
-      {"directory", "# a folder\nload folder.gau\n", "{s}:2: {d}/folder.gau: is a directory, not a module"},
+      {"missing module", "load missing.gau\n", "{s}:1: missing.gau: no such file"},
+      {"directory", "# a folder\nload folder.gau\n", "{s}:2: folder.gau: is a directory, not a module"},
       {"text file", "load text.gau\n",
-       "{s}:1: {d}/text.gau: does not start with \"MZ\"; it is not a 32-bit Windows library"},
-      {"empty module", "load empty.gau\n", "{s}:1: {d}/empty.gau: is empty; it is not a 32-bit Windows library"},
+       "{s}:1: text.gau: does not start with \"MZ\"; it is not a 32-bit Windows library"},
+      {"empty module", "load empty.gau\n", "{s}:1: empty.gau: is empty; it is not a 32-bit Windows library"},
       {"module failing validation", "load broken_records.gau\n",
        "{s}:1: IconElement at ADDRESS has state_count 0; gaugehost takes 1 to 16"},
       {"render into a missing folder", "load host_test_gauge.gau\ntick\nrender no_folder/frame.png\n",
-       "{s}:3: cannot write {d}/no_folder/frame.png"},
+       "{s}:3: cannot write no_folder/frame.png"},
       {"click right of the face", "load host_test_gauge.gau\nclick 64 10\n",
        "{s}:2: point (64, 10) lies outside the 64 x 64 face"},
       {"expect-cursor below the face", "load host_test_gauge.gau\nexpect-cursor 10 64 -1\n",
@@ -81,7 +81,7 @@ TEST(ScenarioPlayer, RunTimeFaultsStopAtTheirLine) {
       {"expect-needle before a frame", "load host_test_gauge.gau\nexpect-needle-angle 0x89 90\n",
        "{s}:2: installation 1 has drawn no frame; tick first"},
   };
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fault);
@@ -98,7 +98,7 @@ TEST(ScenarioPlayer, RunTimeFaultsStopAtTheirLine) {
 // A fault the text shows (a bare load with no --module) stops the run
 // before its first line runs: the picture of line 3 is never written.
 TEST(ScenarioPlayer, FaultsKnownFromTheTextStopBeforeTheFirstLine) {
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   std::string scenario =
       folder.write("bare.scn", "load host_test_gauge.gau\ntick\nrender early.png\nunload\nload\n");
@@ -122,7 +122,7 @@ TEST(ScenarioPlayer, FaultsKnownFromTheTextStopBeforeTheFirstLine) {
 }
 
 TEST(ScenarioPlayer, ExpectTextComparesTheStringShownAfterTheLastTick) {
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   // The readout's box: (0, 50), 64 x 14; it shows the whole part of 0x2D.
   std::string scenario = folder.write("text.scn",
@@ -161,7 +161,7 @@ TEST(ScenarioPlayer, ExpectNeedleReadsTheNeedleByItsScaleOrItsDial) {
       {"expect-needle-angle 0x89 359 1", true},
       {"expect-needle-angle 0x89 2 1", false},
   };
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.check);
@@ -197,7 +197,7 @@ TEST(ScenarioPlayer, ExpectNeedleReadsTheNeedleByItsScaleOrItsDial) {
 }
 
 TEST(ScenarioPlayer, PlaysAPanelOfEachGaugeOfAModuleOfTwo) {
-  LinkedModulePort port;
+  InProgramPort port;
   EXPECT_EQ(play_scenario(port, host_scenarios_dir() + "/two_gauges_panel.scn"), 0);
 }
 
@@ -234,11 +234,11 @@ TEST(ScenarioPlayer, PanelFaultsStopAtTheirLine) {
       {"use on a panel", "use 1", "a panel holds one installation per gauge; use works on a loaded module's", true},
       {"a gauge name after the panel is gone", "unload\nexpect-cursor knob 1 1 1",
        "\"knob\" names a gauge of a panel, but no panel is loaded here", true},
-      {"a bad panel file", "panel bad.panel", "{d}/bad.panel:2: unknown entry \"gauges\"; a line is a panel, catalogue or gauge entry",
+      {"a bad panel file", "panel bad.panel", "bad.panel:2: unknown entry \"gauges\"; a line is a panel, catalogue or gauge entry",
        true},
-      {"a missing panel file", "panel none.panel", "{d}/none.panel: cannot open the panel file", true},
+      {"a missing panel file", "panel none.panel", "none.panel: cannot open the panel file", true},
   };
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   folder.write("p.panel",
                "panel 220 90\ngauge knob two_gauges.gau\ngauge readout two_gauges.gau gauge=2 at=70,0\n"
@@ -260,7 +260,7 @@ TEST(ScenarioPlayer, PanelFaultsStopAtTheirLine) {
 }
 
 TEST(ScenarioPlayer, ABareLoadTakesTheModuleOfTheOption) {
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   std::string scenario = folder.write("bare.scn", "load\ntick\nexpect-text 0 50 \"0\"\nunload\nload\nexpect-var 0x2D 0\n");
   EXPECT_EQ(play_scenario(port, scenario, "host_test_gauge.gau"), 0);
@@ -276,9 +276,9 @@ TEST(ScenarioPlayer, ABareLoadTakesTheModuleOfTheOption) {
 // frames: it ends the program at once, naming the line too.
 TEST(ScenarioPlayerDeathTest, AFaultInsideAServiceNamesItsLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  LinkedModulePort port;
+  InProgramPort port;
   ScenarioFolder folder;
   std::string scenario = folder.write("no_bitmaps.scn", "# install_elements loads the face\nload no_bitmaps.gau\n");
   EXPECT_EXIT(play_scenario(port, scenario), testing::ExitedWithCode(1),
-              "gaugehost: error: " + scenario + ":2: bitmap resource 0x100 is missing from the module\n");
+              "gaugehost: error: " + scenario + ":2: StaticElement at 0x[0-9A-F]+: bitmap resource 0x100 is missing from the module\n");
 }

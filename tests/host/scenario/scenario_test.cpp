@@ -75,17 +75,17 @@ const RefusedText refused_texts[] = {
     {"hex overflow", "set 0x1FFFFFFFFFFFFFFFFF 1\n",
      "bad.scn:1: set VAR: \"0x1FFFFFFFFFFFFFFFFF\" is too large: hex ends at 0xFFFFFFFFFFFFFFFF"},
     {"NUL in a number", "set 0x2D 4\0005\n"s,
-     "bad.scn:1: column 11 holds the control character 0x0; a scenario line holds no control character but tab and CR"},
+     "bad.scn:1: column 11 holds the control character 0x0; tab and CR may stand only between words"},
     {"NUL in a number", "tick\n\ntick 1\0\n"s,
-     "bad.scn:3: column 7 holds the control character 0x0; a scenario line holds no control character but tab and CR"},
+     "bad.scn:3: column 7 holds the control character 0x0; tab and CR may stand only between words"},
     {"control character", "tick\v2\n",
-     "bad.scn:1: column 5 holds the control character 0xB; a scenario line holds no control character but tab and CR"},
+     "bad.scn:1: column 5 holds the control character 0xB; tab and CR may stand only between words"},
     {"control character", "tick # \x1B[0m\n",
-     "bad.scn:1: column 8 holds the control character 0x1B; a scenario line holds no control character but tab and CR"},
+     "bad.scn:1: column 8 holds the control character 0x1B; tab and CR may stand only between words"},
     {"control character", "\x7Ftick\n",
-     "bad.scn:1: column 1 holds the control character 0x7F; a scenario line holds no control character but tab and CR"},
+     "bad.scn:1: column 1 holds the control character 0x7F; tab and CR may stand only between words"},
     {"control character", "load a\fb.gau\n",
-     "bad.scn:1: column 7 holds the control character 0xC; a scenario line holds no control character but tab and CR"},
+     "bad.scn:1: column 7 holds the control character 0xC; tab and CR may stand only between words"},
 
     {"variable out of range", "set 0 5\n", "bad.scn:1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"0\""},
     {"variable out of range", "set -1 5\n", "bad.scn:1: set VAR must be a whole number from 1 to 0xFFFFFFFF, got \"-1\""},
@@ -154,7 +154,19 @@ const RefusedText refused_texts[] = {
     {"extra operand", "load a.gau b.gau\n", "bad.scn:1: load takes one path, got 2 words"},
     {"missing text", "expect-text 1 2\n", "bad.scn:1: expect-text ends with a quoted text"},
     {"missing operand", "expect-text 1 \"a\"\n", "bad.scn:1: expect-text takes 2 numbers, got 1"},
-    {"open text", "expect-text 1 2 \"open\n", "bad.scn:1: a quoted text has no closing quote"},
+    {"open text", "expect-text 1 2 \"open\n", "bad.scn:1: column 17 opens a quote that is not closed"},
+    {"CR inside a text", "expect-text 1 2 \"x\rt\"\n",
+     "bad.scn:1: column 19 holds the control character 0xD; tab and CR may stand only between words"},
+    {"tab inside a text", "expect-text 1 2 \"x\tt\"\n",
+     "bad.scn:1: column 19 holds the control character 0x9; tab and CR may stand only between words"},
+    {"quote inside a word", "set 1\"5\"\n",
+     "bad.scn:1: column 6 holds a quote, which may open only a word, or a value right after KEY="},
+    {"word touching its closing quote", "expect-text 1 2 \"a\"b\n",
+     "bad.scn:1: column 20 follows a closing quote, which must end its word"},
+    {"path with a space unquoted", "load my gauges/Zub.Igniter.gau\n", "bad.scn:1: load takes one path, got 2 words"},
+    {"empty path", "load \"\"\n", "bad.scn:1: load takes one path, got an empty one"},
+    {"path quoted twice", "load \"a.gau\" \"b.gau\"\n", "bad.scn:1: load takes no quoted text"},
+    {"path left open", "panel \"my panels/a.panel\n", "bad.scn:1: column 7 opens a quote that is not closed"},
     {"text where none is taken", "set 0x2D \"5\"\n", "bad.scn:1: set takes no quoted text"},
     {"extra operand", "tick 1 2\n", "bad.scn:1: tick takes 0 to 1 numbers, got 2"},
     {"extra operand", "kill 1 2\n", "bad.scn:1: kill takes 0 to 1 numbers, got 2"},
@@ -244,6 +256,33 @@ TEST(Scenario, ReadsQuotedTextAndABareLoad) {
   EXPECT_EQ(commands[1].text, "");
   EXPECT_EQ(commands[2].verb, ScenarioVerb::load);
   EXPECT_EQ(commands[2].path, "");
+}
+
+// A path may be quoted to hold spaces; `\` and `/` both separate folders;
+// a drive letter, a UNC name or a root makes it whole, and any other is
+// relative to the scenario's folder. The path as written is kept for
+// messages.
+TEST(Scenario, ReadsPathsAsUsersWriteThem) {
+  struct Case {
+    const char* line;
+    const char* path;
+    const char* as_written;
+  } cases[] = {
+      {"load \"my gauges/Zub.Igniter.gau\"", "base/my gauges/Zub.Igniter.gau", "my gauges/Zub.Igniter.gau"},
+      {"load my\\gauges\\nav.gau", "base/my/gauges/nav.gau", "my\\gauges\\nav.gau"},
+      {"load C:\\Panels\\nav.gau", "C:/Panels/nav.gau", "C:\\Panels\\nav.gau"},
+      {"panel \"C:\\My Panels\\four.panel\"  # a comment", "C:/My Panels/four.panel", "C:\\My Panels\\four.panel"},
+      {"catalogue \\\\server\\share\\sim.catalogue", "//server/share/sim.catalogue", "\\\\server\\share\\sim.catalogue"},
+      {"render ../frames/one.png", "base/../frames/one.png", "../frames/one.png"},
+      {"render \"out #2/frame.png\"", "base/out #2/frame.png", "out #2/frame.png"},
+      {"load /srv/gauges/nav.gau", "/srv/gauges/nav.gau", "/srv/gauges/nav.gau"},
+  };
+  for (const Case& c : cases) {
+    std::vector<ScenarioCommand> commands = parse_scenario(std::string(c.line) + "\r\n", "base");
+    ASSERT_EQ(commands.size(), 1u) << c.line;
+    EXPECT_EQ(commands[0].path, c.path) << c.line;
+    EXPECT_EQ(commands[0].path_as_written, c.as_written) << c.line;
+  }
 }
 
 // A byte order mark at the start is no part of the text; tabs and CRs

@@ -10,11 +10,11 @@ namespace {
 // any number for them.
 class VariableRowsTest : public ::testing::Test {
  protected:
-  static PanelVariable variable(uint32_t number, const char* name, double low, double high, double step) {
+  static UsedVariable variable(uint32_t number, const char* name, double low, double high, double step) {
     return {.number = number, .name = name, .meaning = "", .unit = "", .low = low, .high = high, .step = step,
             .bit_set = false};
   }
-  std::vector<PanelVariable> variables = {variable(0x7001, "flaps", 0, 10, 0.5), variable(0x7002, "trim", -1, 1, 0.1),
+  std::vector<UsedVariable> variables = {variable(0x7001, "flaps", 0, 10, 0.5), variable(0x7002, "trim", -1, 1, 0.1),
                                           variable(0x7003, "gear", 0, 1, 1)};
   SimulatorModel model;
   VariableRows rows{variables, model};

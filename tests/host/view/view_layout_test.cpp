@@ -18,7 +18,7 @@ TEST(ViewLayout, PartsFitTheWindowAndNeverOverlap) {
   struct Case {
     int width, height, scale;
     size_t variables;
-    ViewBox face, log, panel, status;
+    ViewBox face, log, column, status;
     int client_width, client_height;
   } cases[] = {
       {100, 80, 1, 2, {8, 8, 100, 80}, {8, 96, 300, 140}, {316, 8, 460, 116}, {8, 244, 768, 20}, 784, 272},
@@ -27,8 +27,8 @@ TEST(ViewLayout, PartsFitTheWindowAndNeverOverlap) {
   };
   for (const Case& c : cases) {
     ViewLayout at = view_layout(c.width, c.height, c.scale, c.variables);
-    const ViewBox parts[] = {at.face, at.log, at.panel, at.status};
-    const ViewBox expected[] = {c.face, c.log, c.panel, c.status};
+    const ViewBox parts[] = {at.face, at.log, at.column, at.status};
+    const ViewBox expected[] = {c.face, c.log, c.column, c.status};
     for (size_t i = 0; i < 4; ++i) {
       EXPECT_EQ(parts[i].x, expected[i].x) << c.width << " part " << i;
       EXPECT_EQ(parts[i].y, expected[i].y) << c.width << " part " << i;

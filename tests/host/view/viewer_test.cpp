@@ -1,4 +1,4 @@
-// The viewer without its window, on the test gauge of linked_module_port.h:
+// The viewer without its window, on the test gauge of in_program_port.h:
 // what a frame, the pause, the pointer, a click, a reload and a saved
 // frame do to what the window is told to show.
 #include "view/viewer.h"
@@ -10,7 +10,7 @@
 #include <fstream>
 #include <set>
 
-#include "linked_module_port.h"
+#include "in_program_port.h"
 #include "model/built_in_catalogue.h"
 #include "scripted_copies.h"
 
@@ -28,7 +28,7 @@ class ViewerTest : public ::testing::Test {
 
   std::string status() const { return viewer.status(nullptr); }
 
-  LinkedModulePort port_;
+  InProgramPort port_;
   Viewer viewer;
 };
 
@@ -155,10 +155,10 @@ class PanelViewerTest : public ::testing::Test {
     return count;
   }
 
-  LinkedModulePort port_;
+  InProgramPort port_;
   std::string path_;
   Viewer viewer;
-  std::vector<PanelVariable> offered;
+  std::vector<UsedVariable> offered;
 };
 
 TEST_F(PanelViewerTest, ShowsThePanelsPictureAndOffersEachVariableOfItsGaugesOnce) {
@@ -172,7 +172,7 @@ TEST_F(PanelViewerTest, ShowsThePanelsPictureAndOffersEachVariableOfItsGaugesOnc
 
   // The knob's (its icon's, its event's), then what the others add.
   std::vector<uint32_t> numbers;
-  for (const PanelVariable& v : offered) numbers.push_back(v.number);
+  for (const UsedVariable& v : offered) numbers.push_back(v.number);
   EXPECT_EQ(numbers, (std::vector<uint32_t>{0x84, 0x2D, 0x89, 0x28}));
 }
 

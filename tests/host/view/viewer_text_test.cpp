@@ -10,7 +10,7 @@
 
 namespace {
 
-PanelVariable variable(double low, double high, double step, bool bit_set = false) {
+UsedVariable variable(double low, double high, double step, bool bit_set = false) {
   return {.number = 0x2A, .name = "speed", .meaning = "", .unit = "", .low = low, .high = high, .step = step,
           .bit_set = bit_set};
 }
@@ -38,10 +38,10 @@ TEST(ViewerText, EveryShapeHasItsOwnName) {
 }
 
 TEST(ViewerText, StatusLineJoinsWhatApplies) {
-  PanelVariable speed = variable(0, 10, 1);
+  UsedVariable speed = variable(0, 10, 1);
   struct Case {
     bool paused;
-    const PanelVariable* selected;
+    const UsedVariable* selected;
     const char* notice;
     const char* expected;
   } cases[] = {
@@ -64,7 +64,7 @@ TEST(ViewerText, LogLines) {
 }
 
 TEST(ViewerText, VariableTexts) {
-  PanelVariable v = variable(-5, 2.5, 0.5);
+  UsedVariable v = variable(-5, 2.5, 0.5);
   EXPECT_EQ(variable_offer_line(v), "variable 0x2A speed, -5 to 2.5 step 0.5");
   EXPECT_EQ(variable_label(v, false), "   0x2A  speed  [-5 to 2.5]");
   v.unit = "knots";
@@ -88,7 +88,7 @@ TEST(ViewerText, VariableTexts) {
 }
 
 TEST(ViewerText, SliderPositionsAndSteps) {
-  PanelVariable v = variable(-10, 10, 0.5);
+  UsedVariable v = variable(-10, 10, 0.5);
   EXPECT_EQ(slider_positions(v), 40);
   EXPECT_EQ(slider_positions(variable(3, 3, 1)), 1);  // one value: still a slider
   struct Case {

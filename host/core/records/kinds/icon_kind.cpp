@@ -34,10 +34,10 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
 // Every state's bitmap, all of one size.
 void install(ElementResources& host, ElementHeader* e, ElementState&) {
   auto* icon = reinterpret_cast<IconElement*>(e);
-  const Picture& first = host.load(e->resource_id);
+  const Bitmap& first = host.load(e->resource_id);
   for (uint32_t s = 1; s < icon->state_count; ++s) {
     uint32_t resource = e->resource_id + kStateResourceStep * s;
-    const Picture& p = host.load(resource);
+    const Bitmap& p = host.load(resource);
     if (p.width != first.width || p.height != first.height)
       throw HostError(element_label(e) + ": bitmap " + hex(resource) + " of state " + std::to_string(s) +
                       " is not the size of bitmap " + hex(e->resource_id) + " of state 0");
@@ -60,7 +60,7 @@ uint32_t icon_state(double value, uint32_t state_count) {
 void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState& state) {
   auto* icon = reinterpret_cast<IconElement*>(e);
   uint32_t s = icon_state(state.shown, icon->state_count);
-  draw_picture(canvas, host.picture(e->resource_id + kStateResourceStep * s), e->position.x, e->position.y);
+  draw_bitmap(canvas, host.bitmap(e->resource_id + kStateResourceStep * s), e->position.x, e->position.y);
 }
 
 }  // namespace

@@ -65,19 +65,19 @@ void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState
   auto* needle = reinterpret_cast<NeedleElement*>(e);
   double turn = needle_turn_degrees(e->position, needle->scale_table, needle->scale_count, state.shown);
   ElementState::Turn now{e->resource_id, e->offset.x, e->offset.y, e->position.x, e->position.y, turn};
-  const Picture& picture = host.picture(e->resource_id);
+  const Bitmap& bitmap = host.bitmap(e->resource_id);
   bool held = state.last_turn == now;
   state.last_turn = now;
   if (state.turn != now && !held) {
-    draw_turned_picture(canvas, picture, e->offset.x, e->offset.y, e->position.x, e->position.y, turn);
+    draw_turned_bitmap(canvas, bitmap, e->offset.x, e->offset.y, e->position.x, e->position.y, turn);
     return;
   }
   if (state.turn != now) {
-    turn_picture_into(state.turned, picture, e->offset.x, e->offset.y, e->position.x, e->position.y, turn,
+    turn_bitmap_into(state.turned, bitmap, e->offset.x, e->offset.y, e->position.x, e->position.y, turn,
                       canvas.width, canvas.height);
     state.turn = now;
   }
-  draw_picture(canvas, state.turned.picture, state.turned.x, state.turned.y);
+  draw_bitmap(canvas, state.turned.bitmap, state.turned.x, state.turned.y);
 }
 
 ElementScale scale(const ElementHeader* e) {
@@ -87,7 +87,7 @@ ElementScale scale(const ElementHeader* e) {
 
 // The bitmap unturned, its pivot on `position`.
 DrawnBox drawn_box(const ElementResources& host, const ElementHeader* e) {
-  const Picture& p = host.picture(e->resource_id);
+  const Bitmap& p = host.bitmap(e->resource_id);
   return {&p, e->position.x - e->offset.x, e->position.y - e->offset.y, p.width, p.height};
 }
 

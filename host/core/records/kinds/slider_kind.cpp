@@ -46,7 +46,7 @@ void update(const SimulatorModel& model, ElementHeader* e, ElementState& state) 
 }
 
 void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState& state) {
-  draw_picture(canvas, host.picture(e->resource_id), e->position.x + static_cast<int32_t>(std::lround(state.slide_x)),
+  draw_bitmap(canvas, host.bitmap(e->resource_id), e->position.x + static_cast<int32_t>(std::lround(state.slide_x)),
                e->position.y + static_cast<int32_t>(std::lround(state.slide_y)));
 }
 

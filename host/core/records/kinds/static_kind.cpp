@@ -15,14 +15,14 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
 }
 
 void install(ElementResources& host, ElementHeader* e, ElementState&) {
-  const Picture& p = host.load(e->resource_id);
+  const Bitmap& p = host.load(e->resource_id);
   reinterpret_cast<StaticElement*>(e)->host_image = host.keep_host_image({e->resource_id, p.width, p.height});
 }
 
 void update(const SimulatorModel&, ElementHeader*, ElementState&) {}
 
 void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState&) {
-  draw_picture(canvas, host.picture(e->resource_id), e->position.x, e->position.y);
+  draw_bitmap(canvas, host.bitmap(e->resource_id), e->position.x, e->position.y);
 }
 
 }  // namespace

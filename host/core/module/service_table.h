@@ -1,0 +1,28 @@
+// The PanelServices table gaugehost hands to a module, bound to one
+// ElementHost at a time. Each listed slot forwards with its exact arguments
+// (callee cleans). Every other slot, and the slots past the last listed one,
+// stop the program with a message that names the slot. A HostError inside a
+// service cannot unwind through the module's frames, so it too ends the
+// program at once with its message.
+#pragma once
+#include "module/element_host.h"
+#include "panel_services.h"
+
+// The table with spare slots behind it, each a stop naming its number.
+struct HostServiceTable {
+  PanelServices services;
+  void* spare_slots[87];
+};
+
+HostServiceTable& service_table();
+void bind_service_host(ElementHost* host);
+// send_event acts on this model; it may be bound before the gauge installs.
+void bind_event_model(SimulatorModel* model);
+
+// Prints "gaugehost: error: <context><message>" and ends the program with
+// exit code 1: what a fault inside a call into the module comes to, as it
+// cannot throw through the module's frames.
+[[noreturn]] void stop_run(const std::string& message);
+// What stop_run names before its message: "FILE:LINE: " while a scenario
+// plays that line, else empty.
+void set_stop_context(const std::string& where);

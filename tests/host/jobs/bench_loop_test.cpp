@@ -1,0 +1,74 @@
+// Bench's loop on the test gauge (in_program_port.h), timed by a clock
+// that moves one second per reading, so that every figure is known.
+#include "jobs/bench_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "in_program_port.h"
+
+namespace {
+
+double readings = 0;
+double one_second_per_reading() { return readings++; }
+
+}  // namespace
+
+TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
+  InProgramPort port;
+  SimulatorModel model;
+  GaugeSession session(port, "host_test_gauge.gau", model);
+  readings = 0;
+  const long frames = 4;
+  BenchFigures b = bench_frames(session, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
+
+  // Per frame four readings, one second apart: one for each phase; the
+  // loop's own start and end add one second over all frames, the floor's
+  // two readings one second.
+  EXPECT_EQ(b.update, 1);
+  EXPECT_EQ(b.generate, 1);
+  EXPECT_EQ(b.draw, 1);
+  EXPECT_EQ(b.frame, (4.0 * frames + 1) / frames);
+  EXPECT_EQ(b.floor, 1.0 / frames);
+  EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step";
+  EXPECT_EQ(b.elements, session.graph().gauges[0].elements.size()) << "every element of the test gauge is drawn";
+  EXPECT_EQ(b.width, 64);
+  EXPECT_EQ(b.height, 64);
+
+  std::string report = bench_report("T.gau", b, "  painter\n");
+  EXPECT_NE(report.find("bench T.gau floor_us 250000.000\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("  painter\n  frame / floor  17.00\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("bench T.gau frame_over_floor 17.000\n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("compose"), std::string::npos) << "a lone gauge composes no panel:\n" << report;
+}
+
+// On a panel of three gauges each frame reads the clock four times a gauge
+// and twice for composing the picture.
+TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
+  std::string dir = testing::TempDir() + "bench_loop_panel";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/p.panel") << "panel 200 80\ngauge knob two_gauges.gau\n"
+                                     "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n";
+  InProgramPort port;
+  SimulatorModel model;
+  Panel panel(port, read_panel_file(dir + "/p.panel"), model);
+  readings = 0;
+  const long frames = 4;
+  BenchFigures b = bench_panel_frames(panel, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
+  EXPECT_EQ(b.update, 3);
+  EXPECT_EQ(b.draw, 3);
+  EXPECT_EQ(b.compose, 1);
+  EXPECT_EQ(b.frame, (14.0 * frames + 1) / frames);
+  EXPECT_EQ(b.floor, 1.0 / frames);
+  EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step once, for every gauge";
+  EXPECT_EQ(b.gauges, 3u);
+  EXPECT_EQ(b.elements, 2u + 3u + 7u) << "every element of every gauge is drawn";
+  EXPECT_EQ(b.width, 200);
+  EXPECT_EQ(b.height, 80);
+  std::string report = bench_report("p.panel", b, "");
+  for (const char* line : {"    compose  1000000.0 us  (the panel's picture)\n", "bench p.panel gauges 3\n",
+                           "bench p.panel compose_us 1000000.000\n"})
+    EXPECT_NE(report.find(line), std::string::npos) << "expected the line " << line << "in:\n" << report;
+}

@@ -1,0 +1,15 @@
+// What every routine cost driver shares (tests/cost/ of each gauge):
+// the program's main, which reads N (the first argument, 1000 without one),
+// calls the driver's cost_setup() once and its cost_round(i) for i from 0
+// to N - 1, and prints the sum of what the rounds returned, so that no call
+// can be dropped as unused. scripts/routine-cost divides each routine's
+// instructions by N, so a round calls each routine of the plan once (or as
+// many times as the plan says).
+#pragma once
+
+// Once, before the first round: the host's buffers and tables the routines
+// need. A driver that needs none defines it empty.
+void cost_setup();
+
+// Round i's calls; returns the sum of the routines' results.
+double cost_round(long i);
