@@ -169,8 +169,9 @@ constexpr CommandSpec commands[] = {
      "Prints the catalogue of simulator variables and events, the built-in set\n"
      "with every --catalogue FILE merged over it in order, in the catalogue file\n"
      "format, each entry with where it was stated. An entry replaces the earlier\n"
-     "one of the same kind and number. The file format: host/README.md, The\n"
-     "simulator model.\n",
+     "one of the same kind and number. The file format: The simulator model in\n"
+     "gaugehost's README (host/README.md, or README.txt beside the released\n"
+     "gaugehost.exe).\n",
      catalogue_options},
     {CommandId::bitmaps, "bitmaps", module_and_folder, "write every bitmap resource of a module as a PNG",
      "Writes every bitmap resource of MODULE into DIR as a PNG named by its\n"
