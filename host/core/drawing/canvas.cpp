@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "base/host_error.h"
+#include "drawing/turned_row.h"
 
 namespace {
 
@@ -122,12 +123,24 @@ std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, in
   return steps_inside_as<int64_t>(p, d, limit, n);
 }
 
+// llround of a value the row's arithmetic rounded to a double: in 32-bit
+// arithmetic, through SSE2, where it fits (std::llround is a library call
+// on a 32-bit processor), the same integer either way.
+__attribute__((target("sse2"))) int64_t rounded(double v) {
+  if (!(v > -1073741824.0 && v < 1073741824.0)) return std::llround(v);
+  int32_t whole = _mm_cvttsd_si32(_mm_set_sd(v));  // toward zero
+  double part = v - whole;                          // exact
+  return int64_t{whole} + (part >= 0.5) - (part <= -0.5);
+}
+
 // Where the bitmap turned `degrees` about its pixel (pivot_x, pivot_y), set
 // on the face point (face_x, face_y), lands on a face of the given size:
 // `box(x0, y0, x1, y1)` gets the face box it can touch, then `run(y, from,
 // to, qx, qy, dqx, dqy)` each row's run of face pixels [from, to) that take
 // a bitmap pixel, the first at 16.16 bitmap point (qx, qy), each next one
-// (dqx, dqy) on. Each face pixel takes the bitmap pixel under its centre.
+// (dqx, dqy) on, for every row of the box (an empty run where the row
+// misses the bitmap). Each face pixel takes the bitmap pixel under its
+// centre.
 template <class Box, class Run>
 void turned_runs(const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
                  double degrees, int32_t face_width, int32_t face_height, Box box, Run run) {
@@ -156,14 +169,14 @@ void turned_runs(const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y, int32_t
   for (int32_t y = y0; y < y1; ++y) {
     // Face pixel centre relative to the pivot, turned back into the bitmap.
     double dx = x0 + 0.5 - face_x - 0.5, dy = y + 0.5 - face_y - 0.5;
-    int64_t px = std::llround((c * dx + s * dy + pivot_x + 0.5) * kOne);
-    int64_t py = std::llround((-s * dx + c * dy + pivot_y + 0.5) * kOne);
+    int64_t px = rounded((c * dx + s * dy + pivot_x + 0.5) * kOne);
+    int64_t py = rounded((-s * dx + c * dy + pivot_y + 0.5) * kOne);
     // Only the steps that land inside the bitmap, found by division.
     auto [lo_x, hi_x] = steps_inside(px, step_x, width, x1 - x0);
     auto [lo_y, hi_y] = steps_inside(py, step_y, height, x1 - x0);
     int64_t first = std::max(lo_x, lo_y), last = std::min(hi_x, hi_y);
     // Inside the bitmap both stay below 2^29: 32-bit steps suffice.
-    if (first >= last) continue;
+    if (first >= last) first = last = 0;
     run(y, x0 + int32_t(first), x0 + int32_t(last), int32_t(px + first * step_x), int32_t(py + first * step_y),
         int32_t(step_x), int32_t(step_y));
   }
@@ -180,35 +193,33 @@ TurnedBitmap turn_bitmap(const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
 
 void turn_bitmap_into(TurnedBitmap& turned, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
                        int32_t face_x, int32_t face_y, double degrees, int32_t face_width, int32_t face_height) {
-  const uint32_t* from = bitmap.pixels.data();
-  const int32_t stride = bitmap.width;
+  const RowWalk walk = widest_row_walk();
   turned_runs(
       bitmap, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height,
       [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
         turned.x = x0, turned.y = y0;
         turned.bitmap.width = x1 - x0, turned.bitmap.height = y1 - y0;
-        turned.bitmap.pixels.assign(size_t(x1 - x0) * size_t(y1 - y0), kUndrawn);
+        // Every pixel is written below, each row once: no fill beforehand.
+        turned.bitmap.pixels.resize(size_t(x1 - x0) * size_t(y1 - y0));
       },
       [&](int32_t y, int32_t first, int32_t last, int32_t qx, int32_t qy, int32_t dqx, int32_t dqy) {
-        uint32_t* row = turned.bitmap.pixels.data() + size_t(y - turned.y) * turned.bitmap.width - turned.x;
-        for (uint32_t *at = row + first, *end = row + last; at < end; ++at, qx += dqx, qy += dqy)
-          *at = from[(qy >> 16) * stride + (qx >> 16)];
+        uint32_t* row = turned.bitmap.pixels.data() + size_t(y - turned.y) * turned.bitmap.width;
+        const int32_t from = first - turned.x, to = last - turned.x;
+        std::fill(row, row + from, kUndrawn);
+        sample_turned_row(walk, row + from, bitmap, to - from, qx, qy, dqx, dqy);
+        std::fill(row + to, row + turned.bitmap.width, kUndrawn);
       });
 }
 
 void draw_turned_bitmap(Canvas& canvas, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
                          int32_t face_y, double degrees) {
   // Straight onto the canvas: no turned bitmap to fill, then copy again.
-  const uint32_t* from = bitmap.pixels.data();
-  const int32_t stride = bitmap.width;
+  const RowWalk walk = widest_row_walk();
   turned_runs(
       bitmap, pivot_x, pivot_y, face_x, face_y, degrees, canvas.width, canvas.height,
       [](int32_t, int32_t, int32_t, int32_t) {},
       [&](int32_t y, int32_t first, int32_t last, int32_t qx, int32_t qy, int32_t dqx, int32_t dqy) {
         uint32_t* row = canvas.pixels.data() + size_t(y) * canvas.width;
-        for (uint32_t *at = row + first, *end = row + last; at < end; ++at, qx += dqx, qy += dqy) {
-          uint32_t rgb = from[(qy >> 16) * stride + (qx >> 16)];
-          if (rgb != kUndrawn) *at = rgb;
-        }
+        sample_turned_row_drawn(walk, row + first, bitmap, last - first, qx, qy, dqx, dqy);
       });
 }
