@@ -7,7 +7,7 @@
 #include "base/number_text.h"
 #include "fake_module.h"
 #include "import_table.h"
-#include "module/module_file_check.h"
+#include "module_file/module_file_check.h"
 #include "module_records.h"
 #include "gauge/two_gauges.h"
 

@@ -12,7 +12,7 @@
 //                         validation refuses
 //
 // Any other name is looked at on disk as gaugehost looks at a module file
-// (module_file_check.h) and, when it passes, refused as no linked module.
+// (module_file_check.h) and, when it passes, refused as no module of the program.
 // Strings are painted as their background box alone.
 #pragma once
 #include "base/host_error.h"

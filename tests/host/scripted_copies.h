@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/host_error.h"
-#include "module/reloading_session.h"
+#include "module_file/reloading_session.h"
 
 class ScriptedCopies : public ModuleCopySource {
  public:

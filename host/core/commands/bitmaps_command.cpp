@@ -16,8 +16,8 @@
 
 #include "base/host_error.h"
 #include "drawing/png_file.h"
-#include "module/file_bitmap_resources.h"
-#include "module/module_file_check.h"
+#include "module_file/file_bitmap_resources.h"
+#include "module_file/module_file_check.h"
 
 #ifndef O_BINARY
 #define O_BINARY 0

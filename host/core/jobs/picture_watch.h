@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "module/module_file_watch.h"
-#include "module/reloading_session.h"
+#include "module_file/module_file_watch.h"
+#include "module_file/reloading_session.h"
 
 // What a picture is drawn from besides the module.
 struct PictureInputs {

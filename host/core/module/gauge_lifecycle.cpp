@@ -1,6 +1,7 @@
 #include "module/gauge_lifecycle.h"
 
 #include "abi_guard.h"
+#include "base/stop_run.h"
 #include "module/service_table.h"
 
 template <typename R, typename... A, typename... P>

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "base/stop_run.h"
+
 namespace {
 
 ElementHost* bound_host = nullptr;
@@ -114,17 +116,3 @@ HostServiceTable& service_table() {
 
 void bind_service_host(ElementHost* h) { bound_host = h; }
 void bind_event_model(SimulatorModel* model) { event_model = model; }
-
-std::string& stop_context() {
-  static std::string where;
-  return where;
-}
-
-void set_stop_context(const std::string& where) { stop_context() = where; }
-
-void stop_run(const std::string& message) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "gaugehost: error: %s%s\n", stop_context().c_str(), message.c_str());
-  std::fflush(stderr);
-  std::_Exit(1);
-}

@@ -18,11 +18,3 @@ HostServiceTable& service_table();
 void bind_service_host(ElementHost* host);
 // send_event acts on this model; it may be bound before the gauge installs.
 void bind_event_model(SimulatorModel* model);
-
-// Prints "gaugehost: error: <context><message>" and ends the program with
-// exit code 1: what a fault inside a call into the module comes to, as it
-// cannot throw through the module's frames.
-[[noreturn]] void stop_run(const std::string& message);
-// What stop_run names before its message: "FILE:LINE: " while a scenario
-// plays that line, else empty.
-void set_stop_context(const std::string& where);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "module/reloading_session.h"
+#include "module_file/reloading_session.h"
 #include "panel/panel.h"
 
 class ReloadingPanel {

@@ -9,13 +9,13 @@
 
 #include "base/file_paths.h"
 #include "base/number_text.h"
+#include "base/stop_run.h"
 #include "base/text_lines.h"
 #include "drawing/needle_reading.h"
 #include "drawing/png_file.h"
 #include "model/built_in_catalogue.h"
 #include "model/catalogue_file.h"
 #include "module/gauge_lifecycle.h"
-#include "module/service_table.h"
 #include "panel/panel.h"
 #include "scenario/scenario.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "module/reloading_session.h"
+#include "module_file/reloading_session.h"
 #include "records/used_variables.h"
 
 // A gauge under the pointer and the point of its face there.

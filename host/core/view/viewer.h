@@ -20,7 +20,7 @@
 class Viewer {
  public:
   // The copies a module file is loaded from, their first one made
-  // (module/module_copies.h): one source per module file.
+  // (module_file/module_copies.h): one source per module file.
   using CopiesOf = ReloadingPanel::CopiesOf;
 
   // `path` names a module, or a panel file when its name ends in ".panel"

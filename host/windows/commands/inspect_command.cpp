@@ -3,10 +3,10 @@
 #include <string>
 
 #include "commands.h"
+#include "inspect/module_description.h"
+#include "inspect/panel_description.h"
 #include "model/built_in_catalogue.h"
 #include "model/catalogue_file.h"
-#include "module/module_description.h"
-#include "panel/panel_description.h"
 #include "records/record_findings.h"
 #include "system_module_file.h"
 

@@ -6,12 +6,12 @@
 
 #include "abi_guard.h"
 #include "base/host_error.h"
+#include "base/stop_run.h"
 #include "commands.h"
 #include "commands/bitmaps_command.h"
 #include "commands/command_line.h"
 #include "commands/program_entry.h"
 #include "module/fault_messages.h"
-#include "module/service_table.h"
 #include "system_module_file.h"
 
 static int run_command_line(const CommandLine& line) {

@@ -9,7 +9,7 @@
 
 #include "commands.h"
 #include "commands/variable_settings.h"
-#include "module/module_copies.h"
+#include "module_file/module_copies.h"
 #include "jobs/picture_watch.h"
 #include "system_copy_files.h"
 

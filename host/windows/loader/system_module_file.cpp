@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "module/mapped_image.h"
-#include "module/module_file_check.h"
+#include "module_file/mapped_image.h"
+#include "module_file/module_file_check.h"
 
 namespace {
 

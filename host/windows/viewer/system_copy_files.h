@@ -1,8 +1,8 @@
 // The system's file system for the copies of a module that the viewer and
-// watch load (module/module_copies.h), in a folder of the system's
+// watch load (module_file/module_copies.h), in a folder of the system's
 // temporary folder.
 #pragma once
-#include "module/module_copies.h"
+#include "module_file/module_copies.h"
 
 class SystemCopyFiles : public CopyFiles {
  public:

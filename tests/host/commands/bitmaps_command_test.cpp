@@ -13,7 +13,7 @@
 #include <iterator>
 
 #include "base/host_error.h"
-#include "module/resource_module.h"
+#include "module_file/resource_module.h"
 
 namespace fs = std::filesystem;
 

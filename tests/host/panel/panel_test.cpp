@@ -11,7 +11,7 @@
 #include "drawing/png_file.h"
 #include "in_program_port.h"
 #include "model/simulator_model.h"
-#include "panel/panel_description.h"
+#include "inspect/panel_description.h"
 
 namespace {
 

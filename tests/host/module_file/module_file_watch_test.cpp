@@ -1,13 +1,13 @@
 // When the viewer takes a rebuilt module file: the poll sequence and the
 // check that the file is a whole PE file.
-#include "module/module_file_watch.h"
+#include "module_file/module_file_watch.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "module/whole_pe_file.h"
+#include "module_file/whole_pe_file.h"
 
 namespace {
 

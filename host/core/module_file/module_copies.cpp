@@ -1,4 +1,4 @@
-#include "module/module_copies.h"
+#include "module_file/module_copies.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // A module file's bitmap resources, found through its resource directory,
 // and every way a broken directory is refused before it is followed.
-#include "module/file_bitmap_resources.h"
+#include "module_file/file_bitmap_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "base/host_error.h"
-#include "module/resource_module.h"
+#include "module_file/resource_module.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // A mapped module image built in memory: its sections as the loader's
 // headers give them, and its exports with every way a broken export
 // directory is caught before it is followed.
-#include "module/mapped_image.h"
+#include "module_file/mapped_image.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 
-#include "module/whole_pe_file.h"
+#include "module_file/whole_pe_file.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "module/file_bitmap_resources.h"
+#include "module_file/file_bitmap_resources.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "base/host_error.h"
-#include "module/module_file_watch.h"
-#include "module/pe_format.h"
+#include "module_file/module_file_watch.h"
+#include "module_file/pe_format.h"
 
 using namespace pe_format;
 

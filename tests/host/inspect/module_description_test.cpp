@@ -1,7 +1,7 @@
 // inspect's text of the test gauge linked into the program
 // (in_program_port.h): its parts in order, and a bitmap resource that
 // cannot be read named as such rather than stopping the text.
-#include "module/module_description.h"
+#include "inspect/module_description.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "module/module_file_watch.h"
-#include "module/reloading_session.h"
+#include "module_file/module_file_watch.h"
+#include "module_file/reloading_session.h"
 
 // The file system the copies are made in: the system's own in the viewer
 // (host/windows/viewer/system_copy_files.h). Paths are joined with '\'.

@@ -1,4 +1,4 @@
-#include "module/reloading_session.h"
+#include "module_file/reloading_session.h"
 
 #include "base/host_error.h"
 

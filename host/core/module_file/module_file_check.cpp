@@ -1,4 +1,4 @@
-#include "module/module_file_check.h"
+#include "module_file/module_file_check.h"
 
 #include <filesystem>
 #include <fstream>

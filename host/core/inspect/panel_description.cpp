@@ -1,4 +1,4 @@
-#include "panel/panel_description.h"
+#include "inspect/panel_description.h"
 
 #include "base/number_text.h"
 #include "records/model_use_printer.h"

@@ -1,4 +1,4 @@
-#include "module/module_description.h"
+#include "inspect/module_description.h"
 
 #include "base/number_text.h"
 #include "records/model_use_printer.h"

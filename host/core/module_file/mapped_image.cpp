@@ -1,9 +1,9 @@
-#include "module/mapped_image.h"
+#include "module_file/mapped_image.h"
 
 #include <cstring>
 #include <vector>
 
-#include "module/pe_format.h"
+#include "module_file/pe_format.h"
 
 using namespace pe_format;
 

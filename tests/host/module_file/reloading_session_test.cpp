@@ -1,7 +1,7 @@
 // The viewer's reloading on the stand-in modules of in_program_port.h:
 // a copy that fails to load, validate or install leaves the last good one
 // loaded, and the model with its values and event log stays throughout.
-#include "module/reloading_session.h"
+#include "module_file/reloading_session.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "module/module_file_watch.h"
+#include "module_file/module_file_watch.h"
 
 #include <algorithm>
 
-#include "module/pe_format.h"
+#include "module_file/pe_format.h"
 
 using namespace pe_format;
 

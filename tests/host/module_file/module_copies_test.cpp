@@ -1,6 +1,6 @@
 // The viewer's copies of its module file on a file system in memory: which
 // copies exist when, what is refused, and what is left behind (nothing).
-#include "module/module_copies.h"
+#include "module_file/module_copies.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <set>
 
 #include "base/host_error.h"
-#include "module/whole_pe_file.h"
+#include "module_file/whole_pe_file.h"
 
 namespace {
 

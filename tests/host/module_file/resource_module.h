@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "module/whole_pe_file.h"
+#include "module_file/whole_pe_file.h"
 
 struct ResourceModule {
   static constexpr size_t kSection = 0x400;     // the resource section's data in the file
