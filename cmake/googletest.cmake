@@ -5,6 +5,12 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# On Windows every program that links it starts GoogleTest's watcher thread
+# before its first test (tests/harness/watcher_started_first.cpp says why).
+if(WIN32)
+  target_sources(gtest INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/tests/harness/watcher_started_first.cpp>)
+endif()
 
 # Registers a test program with CTest. Under Wine each program runs as one
 # test (one emulator start per program), and its own output gives the totals.
