@@ -4,51 +4,19 @@
 
 #include "jobs/copy_floor.h"
 
-BenchFigures bench_frames(GaugeSession& session, SimulatorModel& model, long frames,
+BenchFigures bench_frames(LoadedFace& face, SimulatorModel& model, long frames,
                           const std::vector<VariableSetting>& sweeps, double (*seconds_now)()) {
-  GaugeInstallation& gauge = session.installation();
-  gauge.tick();  // bitmaps decoded, text painter warm
+  face.tick();  // bitmaps decoded, text painters warm
+  const bool composed = face.composed();
+  if (composed) face.picture();
+  const std::vector<LoadedFace::Gauge> gauges = face.gauges();
 
   // The frames, timed whole and by phase.
-  double update = 0, generate = 0, draw = 0;
-  double start = seconds_now();
-  for (long f = 0; f < frames; ++f) {
-    for (const VariableSetting& s : sweeps) model.set(s.variable, model.value(s.variable) + s.number);
-    double t0 = seconds_now();
-    gauge.update();
-    double t1 = seconds_now();
-    gauge.generate();
-    double t2 = seconds_now();
-    gauge.draw();
-    double t3 = seconds_now();
-    update += t1 - t0, generate += t2 - t1, draw += t3 - t2;
-  }
-  double frame_time = (seconds_now() - start) / frames;
-
-  const Canvas& drawn = *session.host().canvas();
-  Canvas floor_canvas(drawn.width, drawn.height);
-  std::vector<Span> spans = drawn_spans(session.host());
-  size_t floor_pixels = 0;
-  for (const Span& s : spans) floor_pixels += size_t(s.width) * s.height;
-  start = seconds_now();
-  for (long f = 0; f < frames; ++f) copy_spans(floor_canvas, spans);
-  double floor_time = (seconds_now() - start) / frames;
-
-  return {.frames = frames, .width = drawn.width, .height = drawn.height, .elements = spans.size(),
-          .element_pixels = floor_pixels, .frame = frame_time, .update = update / frames,
-          .generate = generate / frames, .draw = draw / frames, .floor = floor_time};
-}
-
-BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames,
-                                const std::vector<VariableSetting>& sweeps, double (*seconds_now)()) {
-  panel.tick();  // bitmaps decoded, text painters warm
-  panel.compose();
-
   double update = 0, generate = 0, draw = 0, compose = 0;
   double start = seconds_now();
   for (long f = 0; f < frames; ++f) {
     for (const VariableSetting& s : sweeps) model.set(s.variable, model.value(s.variable) + s.number);
-    for (Panel::Gauge& g : panel.gauges()) {
+    for (const LoadedFace::Gauge& g : gauges) {
       double t0 = seconds_now();
       g.installation->update();
       double t1 = seconds_now();
@@ -58,14 +26,15 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
       double t3 = seconds_now();
       update += t1 - t0, generate += t2 - t1, draw += t3 - t2;
     }
+    if (!composed) continue;
     double t4 = seconds_now();
-    panel.compose();
+    face.picture();
     compose += seconds_now() - t4;
   }
   double frame_time = (seconds_now() - start) / frames;
 
-  // Each gauge's spans onto a face-sized canvas of its own, then each
-  // canvas's rows onto the panel once.
+  // Each gauge's spans onto a face-sized canvas of its own; on a panel,
+  // each canvas's rows then onto the panel once.
   struct Floor {
     Canvas canvas;
     std::vector<Span> spans;
@@ -73,26 +42,28 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
   };
   std::vector<Floor> floors;
   size_t elements = 0, floor_pixels = 0;
-  for (const Panel::Gauge& g : panel.gauges()) {
+  for (const LoadedFace::Gauge& g : gauges) {
     const Canvas& drawn = *g.installation->host().canvas();
-    floors.push_back({Canvas(drawn.width, drawn.height), drawn_spans(g.installation->host()), g.placement->x,
-                      g.placement->y});
+    floors.push_back({Canvas(drawn.width, drawn.height), drawn_spans(g.installation->host()), g.x, g.y});
     elements += floors.back().spans.size();
     for (const Span& s : floors.back().spans) floor_pixels += size_t(s.width) * s.height;
   }
-  Canvas panel_floor(panel.file().width, panel.file().height);
+  const Canvas& picture = composed ? face.picture() : floors.front().canvas;
+  const int32_t width = picture.width, height = picture.height;
+  Canvas panel_floor(composed ? width : 1, composed ? height : 1);
   start = seconds_now();
   for (long f = 0; f < frames; ++f)
     for (Floor& floor : floors) {
       copy_spans(floor.canvas, floor.spans);
-      copy_spans(panel_floor, {{floor.canvas.pixels.data(), floor.canvas.width, floor.canvas.height, floor.x, floor.y}});
+      if (composed)
+        copy_spans(panel_floor,
+                   {{floor.canvas.pixels.data(), floor.canvas.width, floor.canvas.height, floor.x, floor.y}});
     }
   double floor_time = (seconds_now() - start) / frames;
 
-  return {.frames = frames, .width = panel.file().width, .height = panel.file().height, .elements = elements,
-          .element_pixels = floor_pixels, .frame = frame_time, .update = update / frames,
-          .generate = generate / frames, .draw = draw / frames, .floor = floor_time,
-          .gauges = panel.gauges().size(), .compose = compose / frames};
+  return {.frames = frames, .width = width, .height = height, .elements = elements, .element_pixels = floor_pixels,
+          .frame = frame_time, .update = update / frames, .generate = generate / frames, .draw = draw / frames,
+          .floor = floor_time, .gauges = gauges.size(), .compose = compose / frames};
 }
 
 std::string bench_target(ModulePort& port, const std::string& path, SimulatorModel& model, long frames,
@@ -100,14 +71,9 @@ std::string bench_target(ModulePort& port, const std::string& path, SimulatorMod
                          const std::function<std::string(const std::vector<GaugeModule*>&)>& painter_line) {
   std::string name = path.substr(path.find_last_of("/\\") + 1);
   if (!sweeps.empty()) name += ":sweep";
-  if (is_panel_path(path)) {
-    Panel panel(port, read_panel_file(path), model);
-    BenchFigures figures = bench_panel_frames(panel, model, frames, sweeps, seconds_now);
-    return bench_report(name, figures, painter_line(panel.modules()));
-  }
-  GaugeSession session(port, path, model);
-  BenchFigures figures = bench_frames(session, model, frames, sweeps, seconds_now);
-  return bench_report(name, figures, painter_line({&session.module()}));
+  std::unique_ptr<LoadedFace> face = load_face(port, path, model);
+  BenchFigures figures = bench_frames(*face, model, frames, sweeps, seconds_now);
+  return bench_report(name, figures, painter_line(face->modules()));
 }
 
 namespace {

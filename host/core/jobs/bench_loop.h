@@ -17,8 +17,7 @@
 
 #include <functional>
 
-#include "module/gauge_lifecycle.h"
-#include "panel/panel.h"
+#include "panel/loaded_face.h"
 
 // Times in seconds, each per frame.
 struct BenchFigures {
@@ -30,16 +29,13 @@ struct BenchFigures {
   double compose = 0;      // on a panel, composing its picture
 };
 
-// `frames` frames of an installed session's gauge, each after the sweeps
-// add their step to their variable; then as many copies of the floor.
-// `seconds_now` is the system's finest clock.
-BenchFigures bench_frames(GaugeSession& session, SimulatorModel& model, long frames,
+// `frames` frames of every gauge of an installed face, each after the
+// sweeps add their step to their variable; then as many copies of the
+// floor. `seconds_now` is the system's finest clock.
+BenchFigures bench_frames(LoadedFace& face, SimulatorModel& model, long frames,
                           const std::vector<VariableSetting>& sweeps, double (*seconds_now)());
 
-BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames,
-                                const std::vector<VariableSetting>& sweeps, double (*seconds_now)());
-
-// What `gaugehost bench` prints of a module or a panel file (is_panel_path)
+// What `gaugehost bench` prints of a module or a panel file (loaded_face.h)
 // loaded through the port on the model. `painter_line` is asked, before
 // the modules unload, for the text painters' line (bench_report).
 std::string bench_target(ModulePort& port, const std::string& path, SimulatorModel& model, long frames,

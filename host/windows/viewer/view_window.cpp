@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cursor_mapping.h"
+#include "system_module_port.h"
 #include "view/face_point.h"
 #include "view/view_keys.h"
 #include "view/view_layout.h"

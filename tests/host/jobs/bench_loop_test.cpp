@@ -19,10 +19,10 @@ double one_second_per_reading() { return readings++; }
 TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
   InProgramPort port;
   SimulatorModel model;
-  GaugeSession session(port, "host_test_gauge.gau", model);
+  std::unique_ptr<LoadedFace> face = load_face(port, "host_test_gauge.gau", model);
   readings = 0;
   const long frames = 4;
-  BenchFigures b = bench_frames(session, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
+  BenchFigures b = bench_frames(*face, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
 
   // Per frame four readings, one second apart: one for each phase; the
   // loop's own start and end add one second over all frames, the floor's
@@ -33,7 +33,9 @@ TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
   EXPECT_EQ(b.frame, (4.0 * frames + 1) / frames);
   EXPECT_EQ(b.floor, 1.0 / frames);
   EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step";
-  EXPECT_EQ(b.elements, session.graph().gauges[0].elements.size()) << "every element of the test gauge is drawn";
+  EXPECT_EQ(b.elements, face->modules()[0]->gauge().elements.size()) << "every element of the test gauge is drawn";
+  EXPECT_EQ(b.gauges, 1u);
+  EXPECT_EQ(b.compose, 0) << "a lone gauge's face is its picture";
   EXPECT_EQ(b.width, 64);
   EXPECT_EQ(b.height, 64);
 
@@ -53,10 +55,10 @@ TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
                                      "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n";
   InProgramPort port;
   SimulatorModel model;
-  Panel panel(port, read_panel_file(dir + "/p.panel"), model);
+  std::unique_ptr<LoadedFace> face = load_face(port, dir + "/p.panel", model);
   readings = 0;
   const long frames = 4;
-  BenchFigures b = bench_panel_frames(panel, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
+  BenchFigures b = bench_frames(*face, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
   EXPECT_EQ(b.update, 3);
   EXPECT_EQ(b.draw, 3);
   EXPECT_EQ(b.compose, 1);
