@@ -6,10 +6,11 @@
 //   - a refusal is one printable line "fuzz.scn:LINE: ..." naming a line
 //     the text has;
 //   - a text it takes holds no control character but tab and CR (and the
-//     LF that ends a line); its commands name lines of the text in
-//     increasing order, every number is finite and reads back from
-//     number_text as the same double, and every path (quoted or bare) is
-//     kept as written and resolves from that to the path it holds.
+//     LF that ends a line); its commands name lines of the text, in
+//     increasing order unless a repeat plays lines again, no more of them
+//     than kMostScenarioCommands; every number is finite and reads back
+//     from number_text as the same double, and every path (quoted or bare)
+//     is kept as written and resolves from that to the path it holds.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -63,9 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (has_refused_control(text)) fuzz_failure("a text with a control character was taken");
+  if (commands.size() > kMostScenarioCommands)
+    fuzz_failure(std::to_string(commands.size()) + " commands, more than a scenario holds");
+  const bool repeats = text.find("repeat") != std::string::npos;
   int last_line = 0;
   for (const ScenarioCommand& c : commands) {
-    if (c.line <= last_line || c.line > lines)
+    if ((c.line <= last_line && !repeats) || c.line < 1 || c.line > lines)
       fuzz_failure("a command on line " + std::to_string(c.line) + " after line " + std::to_string(last_line) +
                    " of " + std::to_string(lines));
     last_line = c.line;

@@ -12,7 +12,8 @@
 #include "module_file/module_file_check.h"
 #include "module_records.h"
 
-extern "C" ModuleLinkage Linkage;  // the test gauge's
+extern "C" ModuleLinkage Linkage;                // the test gauge's
+extern "C" ModuleLinkage three_needles_linkage;  // the altimeter's (three_needles.cpp)
 
 namespace {
 
@@ -159,6 +160,8 @@ std::unique_ptr<ModuleFile> InProgramPort::load(const std::string& path) {
   if (name == "two_gauges.gau")
     return std::make_unique<TestGaugeFile>(path, source_file("tests/host/gauge/two_gauges.rc"),
                                            &two_gauges_linkage.linkage);
+  if (name == "three_needles.gau")
+    return std::make_unique<TestGaugeFile>(path, source_file("tests/host/gauge/three_needles.rc"), &three_needles_linkage);
   if (name == "broken_records.gau") return std::make_unique<BrokenRecordsFile>(path);
   check_module_file(path);
   throw HostError(path + ": no module of this name is linked into the test program");

@@ -8,6 +8,8 @@
 #     the same bytes as the build's gaugehost draws of the build's module;
 #   - the zip's panel drawn, and its scenario passed, from another current
 #     folder, the picture the same as the build's panel's;
+#   - a panel and a scenario of the user's, naming modules by quoted paths
+#     with spaces, backslashes and drive letters, drawn and passed;
 #   - view of the zip's panel on a virtual X display showing that picture,
 #     closed by Alt+F4 with exit code 0;
 #   - each refusal one line, exit code 1, naming the path as it was typed.
@@ -19,7 +21,7 @@
 #   panel the zip's is made from, for the pictures to compare with
 set -euo pipefail
 if [ $# -ne 5 ]; then
-  sed -n '2,19p' "$0" >&2
+  sed -n '2,21p' "$0" >&2
   exit 2
 fi
 zip=$1 dist=$2 build_gaugehost=$3 build_panel=$4 work=$5
@@ -68,6 +70,10 @@ reference nav "$dist/ZEPT_NAVDIAL.gau" --set 0x2D=90
 reference igniter "$dist/Zub.Igniter.gau" --set 0x84=1
 reference fuel "$dist/ZEPT_GPHDUAL.gau" --set 0x89=12.5 --set 0xAC=20
 reference panel "$build_panel"
+# The user's panel below, as the build's modules make it.
+printf 'panel 634 337\ngauge nav %s at=10,17\ngauge fuel %s at=322,17\n' "$dist/ZEPT_NAVDIAL.gau" "$dist/ZEPT_GPHDUAL.gau" \
+  >"$work/reference/two_gauges.panel"
+reference two_gauges "$work/reference/two_gauges.panel"
 
 # A fresh prefix of the test's own, then every drive but C: taken away.
 export GAUGE_WINEPREFIX=$prefix GAUGE_SERVER_KEEPER=windows-user-test
@@ -123,6 +129,32 @@ same_picture "$drive_c/My Panels/panel.png" panel
 succeeds panel_run 'C:\My Panels' '"C:\Panel Tools\gaugehost.exe" run "C:\Panel Tools\panel\four_gauges.scn"'
 grep -q 'four_gauges.scn: passed' "$work/panel_run.out" || fail "the scenario did not say it passed: $(cat "$work/panel_run.out")"
 
+# The user's own files, written as Notepad writes them, name modules by
+# quoted paths with spaces, backslashes and drive letters.
+crlf() { sed 's/$/\r/' >"$drive_c/$1"; }
+crlf 'My Panels/two gauges.panel' <<'FILE'
+panel 634 337
+gauge nav "C:\Panel Tools\ZEPT_NAVDIAL.gau" at=10,17
+gauge fuel "..\Panel Tools\ZEPT_GPHDUAL.gau" at=322,17
+FILE
+crlf 'My Panels/my check.scn' <<'FILE'
+load "..\Panel Tools\Zub.Igniter.gau"
+click 124 147   # LEFT START
+tick
+expect-var 0x84 1
+render "My Pictures\igniter.png"
+FILE
+crlf 'My Panels/broken.panel' <<'FILE'
+panel 634 337
+gauge nav "..\My Gauges\NO_SUCH.gau" at=10,17
+FILE
+crlf 'My Panels/broken.scn' <<<'load "C:\My Gauges\NO_SUCH.gau"'
+mkdir -p "$drive_c/My Panels/My Pictures"
+succeeds user_panel 'C:\' '"Panel Tools\gaugehost.exe" render "My Panels\two gauges.panel" -o "My Panels\two gauges.png"'
+same_picture "$drive_c/My Panels/two gauges.png" two_gauges
+succeeds user_scenario 'C:\My Panels' '"C:\Panel Tools\gaugehost.exe" run "my check.scn"'
+same_picture "$drive_c/My Panels/My Pictures/igniter.png" igniter
+
 # The panel live in a window: it shows the panel's picture, and closes.
 printf '@echo off\r\ncd /d "C:\\My Panels"\r\n"C:\\Panel Tools\\gaugehost.exe" view "C:\\Panel Tools\\panel\\four_gauges.panel"\r\nexit /b %%errorlevel%%\r\n' \
   >"$drive_c/steps/view.bat"
@@ -167,6 +199,8 @@ C:\Panel Tools|gaugehost.exe render "panel\no panel.panel" -o x.png|panel\no pan
 C:\Panel Tools|gaugehost.exe render ZEPT_NAVDIAL.gau -o "No Folder\nav.png"|cannot write No Folder\nav.png|
 C:\Panel Tools|gaugehost.exe inspect ZEPT_NAVDIAL.gau --catalogue "My Gauges\my.catalogue"|My Gauges\my.catalogue: |cannot open the catalogue file
 C:\Panel Tools|gaugehost.exe render ZEPT_NAVDIAL.gau -o x.png --settings "My Gauges\away.scn"|My Gauges\away.scn: |cannot open the settings file
+C:\My Panels|"C:\Panel Tools\gaugehost.exe" render broken.panel -o x.png|broken.panel:2: ..\My Gauges\NO_SUCH.gau: no such file|
+C:\My Panels|"C:\Panel Tools\gaugehost.exe" run broken.scn|broken.scn:1: C:\My Gauges\NO_SUCH.gau: no such file|
 CASES
 
 echo "windows_user_test: passed, the zip unpacked in C:\\Panel Tools of a fresh prefix"

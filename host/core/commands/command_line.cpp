@@ -116,7 +116,10 @@ constexpr CommandSpec commands[] = {
      "Runs a scenario file: one command per line, # comments, numbers decimal or\n"
      "0x hex, paths relative to the scenario file; no control character but tab\n"
      "and CR. A line that cannot be read stops the run before it starts and says\n"
-     "which. A failed expectation prints its line, expected and got; the run\n"
+     "which, as does a set, sweep or set-frames of a variable no catalogue in use\n"
+     "at its line declares. `repeat N` ... `end` plays lines N times, `repeat N\n"
+     "COMMAND` one command; sweep and set-frames set a variable before each\n"
+     "next frame. A failed expectation prints its line, expected and got; the run\n"
      "goes on and exits 1 at the end. Any other fault (a module that does not\n"
      "load, a point outside the face, a file that cannot be written) stops the\n"
      "run at its line, FILE:LINE: what. A `panel FILE.panel` line loads a panel;\n"
@@ -124,7 +127,8 @@ constexpr CommandSpec commands[] = {
      "With --record DIR every frame of every tick is written into DIR, numbered\n"
      "in the order drawn (on a panel, the panel's picture); scripts/lib/animate\n"
      "makes an animated GIF of them. DIR is made when missing, and must hold\n"
-     "nothing but the frames of an earlier recording, which are removed first.\n",
+     "nothing but the frames of an earlier recording, which are removed first.\n"
+     "A run that stops removes the frames it wrote and any folder it made.\n",
      run_options},
     {CommandId::bench, "bench", module_operand, "time frames against the pixel-copy floor",
      "Loads and installs MODULE, sets the variables, then times N frames\n"
@@ -165,8 +169,9 @@ constexpr CommandSpec commands[] = {
      "Prints the catalogue of simulator variables and events, the built-in set\n"
      "with every --catalogue FILE merged over it in order, in the catalogue file\n"
      "format, each entry with where it was stated. An entry replaces the earlier\n"
-     "one of the same kind and number. The file format: host/README.md, The\n"
-     "simulator model.\n",
+     "one of the same kind and number. The file format: The simulator model in\n"
+     "gaugehost's README (host/README.md, or README.txt beside the released\n"
+     "gaugehost.exe).\n",
      catalogue_options},
     {CommandId::bitmaps, "bitmaps", module_and_folder, "write every bitmap resource of a module as a PNG",
      "Writes every bitmap resource of MODULE into DIR as a PNG named by its\n"

@@ -43,8 +43,18 @@ FrameRecorder::FrameRecorder(std::string folder, int scale) : folder_(std::move(
   std::error_code error;
   fs::file_status status = fs::status(folder_, error);
   if (fs::exists(status) && !fs::is_directory(status)) refuse(folder_, "is a file, not a folder");
-  if (!fs::exists(status) && !fs::create_directories(folder_, error) && error)
-    refuse(folder_, "cannot make the folder: " + error.message());
+  if (!fs::exists(status)) {
+    // The outermost of the folders about to be made, for discard.
+    for (fs::path at = fs::path(folder_).lexically_normal(); !at.empty() && !fs::exists(at, error);
+         at = at.parent_path()) {
+      made_ = at.string();
+      if (at == at.parent_path()) break;
+    }
+    if (!fs::create_directories(folder_, error) && error) {
+      made_.clear();
+      refuse(folder_, "cannot make the folder: " + error.message());
+    }
+  }
 
   // Every entry is looked at before any is removed.
   std::vector<fs::path> earlier;
@@ -63,4 +73,12 @@ FrameRecorder::FrameRecorder(std::string folder, int scale) : folder_(std::move(
 void FrameRecorder::record(const Bitmap& frame) {
   write_png(frame, (fs::path(folder_) / recorded_frame_name(frames_ + 1)).string(), scale_);
   ++frames_;
+}
+
+void FrameRecorder::discard() {
+  std::error_code error;
+  for (int n = frames_; n >= 1; --n) fs::remove(fs::path(folder_) / recorded_frame_name(n), error);
+  frames_ = 0;
+  if (!made_.empty()) fs::remove_all(made_, error);
+  made_.clear();
 }

@@ -8,7 +8,8 @@
 // holds anything but frames (another file, a folder of any name) is refused
 // before anything in it is touched, so nothing of the user's is lost. The
 // frames of an earlier recording are removed first, so that none of them
-// ends up in the new animation.
+// ends up in the new animation. A recording its run gives up (discard)
+// takes away the frames it wrote and every folder it made.
 #pragma once
 #include <string>
 #include <string_view>
@@ -31,9 +32,15 @@ class FrameRecorder {
   void record(const Bitmap& frame);
   int frames() const { return frames_; }
   const std::string& folder() const { return folder_; }
+  // Removes the frames written so far and the folders the recorder made;
+  // a folder that stood before is left as it was found, empty of frames.
+  // Says nothing when something cannot be removed: the run has failed
+  // already, and says so.
+  void discard();
 
  private:
   std::string folder_;
+  std::string made_;  // the outermost folder the recorder made, or empty
   int scale_;
   int frames_ = 0;
 };

@@ -2,7 +2,8 @@
 // how it went, one line on standard output when it passed ("FILE: passed")
 // or on standard error when expectations failed; with a folder to record
 // into, every frame it draws is written there (jobs/frame_recorder.h) and a
-// line says how many.
+// line says how many. A run that stops takes its frames away again, and any
+// folder it made for them; one whose expectations fail keeps them.
 #pragma once
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/built_in_catalogue.h"
+#include "model/value_grid.h"
 
 namespace {
 
@@ -15,12 +16,7 @@ double as_s32(double value) {
 bool is_integer(Representation r) { return r != Representation::f64; }
 
 double stepped(const CatalogueVariable& v, double value, const EventEffect& effect) {
-  double from = v.low + std::trunc((value - v.low) / v.step) * v.step;
-  double next = from + effect.amount;
-  if (effect.kind == EffectKind::step_clamp) return std::fmax(v.low, std::fmin(v.high, next));
-  double turn = v.high - v.low + v.step;
-  double along = std::fmod(next - v.low, turn);
-  return v.low + (along < 0 ? along + turn : along);
+  return grid_stepped({v.low, v.high, v.step}, value, effect.amount, effect.kind == EffectKind::step_wrap);
 }
 
 }  // namespace

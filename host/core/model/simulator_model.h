@@ -50,8 +50,9 @@ class SimulatorModel {
   //              event's value (as an s32 for an s32 or bits variable)
   //   step       from the value taken down to the variable's step grid
   //              (the whole part, for a step of 1 from 0), by the effect's
-  //              number; wrap turns as a dial whose one turn is the range
-  //              plus one step, clamp holds at the ends
+  //              number, landing on the grid's decimals (value_grid.h);
+  //              wrap turns as a dial whose one turn is the grid's points,
+  //              clamp holds at the ends
   //   toggle     flips the mask's bits of the value as an s32
   void send_event(uint32_t id, uint32_t value);
   const std::vector<LoggedEvent>& events() const { return events_; }

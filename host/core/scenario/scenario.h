@@ -11,11 +11,16 @@
 // and what they do are the table in scenario.cpp; `gaugehost run --help`
 // prints it.
 //
+// `repeat N` and its `end` hold lines played N times over, nested as deep
+// as wanted; `repeat N COMMAND...` repeats the one command after N. Each
+// command played keeps the line it was written on.
+//
 // Each operand says what it accepts (a variable is a whole number from 1 to
 // 0xFFFFFFFF, a colour channel a whole number from 0 to 255, and so on); the
 // parser refuses anything else with one line naming the line, the command,
 // the operand and the word. Nothing is truncated, clamped or wrapped.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,9 +28,14 @@
 #include "base/number_text.h"
 
 enum class ScenarioVerb {
-  load, install, use, kill, unload, set, tick, click, expect_event, expect_no_event, expect_var, expect_pixel, expect_not_pixel, render,
-  expect_cursor, expect_help, expect_text, expect_needle, expect_needle_angle, catalogue, panel,
+  load, install, use, kill, unload, set, sweep, set_frames, tick, click, send_event, expect_event, drop_events,
+  expect_no_event, expect_var, expect_pixel, expect_not_pixel, render, expect_cursor, expect_help, expect_text,
+  expect_needle, expect_needle_angle, catalogue, panel,
+  repeat, end,  // unrolled by parse_scenario: never in its result
 };
+
+// Commands a scenario may hold once its repeats are unrolled.
+inline constexpr size_t kMostScenarioCommands = 100000;
 
 // Installations a scenario may hold of one module at once, numbered from 1.
 inline constexpr int kMostInstallations = 16;
@@ -38,6 +48,12 @@ struct ScenarioCommand {
   std::string gauge;            // the panel gauge a point or needle command names first, or empty
   std::string text;             // expect-text's quoted text, without the quotes
   std::vector<double> numbers;  // the numeric operands in order
+  // Which needle of several showing VAR expect-needle and expect-needle-angle
+  // check: bitmap=N, its resource number, and needle=K, the Kth in the
+  // order inspect lists them (1 up); 0 where the line names none.
+  uint32_t needle_bitmap = 0;
+  bool names_bitmap = false;
+  uint32_t needle_place = 0;
 
   // Operand i, of a kind the parser holds to whole numbers that the type
   // holds; throws std::logic_error for one that is not (an operand of

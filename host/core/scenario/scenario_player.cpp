@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "drawing/needle_reading.h"
 #include "drawing/png_file.h"
 #include "model/built_in_catalogue.h"
+#include "model/catalogue.h"
 #include "model/catalogue_file.h"
 #include "module/gauge_lifecycle.h"
 #include "panel/panel.h"
@@ -58,6 +61,7 @@ class ScenarioRun {
         stop(c, "load names no module, and " + module_option_ + " is a panel file: load it with a panel line");
     }
     check_panel_lines(commands);
+    check_variables_set(commands);
     for (const ScenarioCommand& c : commands) {
       LineContext context(file_ + ":" + std::to_string(c.line) + ": ");
       try {
@@ -125,6 +129,31 @@ class ScenarioRun {
         for (const PanelGauge& g : panel->gauges) names += (names.empty() ? "" : ", ") + g.name;
         stop(c, "the panel " + panel->file + " has no gauge named \"" + c.gauge + "\"; its gauges are " + names);
       }
+    }
+  }
+
+  // Each variable a set, sweep or set-frames line names is declared by a
+  // catalogue in use at its line, before the first line runs: a number
+  // mistyped would otherwise be set unseen and only a later check fail.
+  // The catalogues are those the run starts with, then each catalogue line
+  // and each panel's catalogues, in order.
+  void check_variables_set(const std::vector<ScenarioCommand>& commands) const {
+    Catalogue known = model_.catalogue();
+    for (const ScenarioCommand& c : commands) {
+      try {
+        if (c.verb == ScenarioVerb::catalogue && std::ifstream(c.path))
+          merge_catalogue(known, read_catalogue_file(c.path));
+        if (c.verb == ScenarioVerb::panel)
+          for (const std::string& file : read_panel_file(c.path).catalogues)
+            merge_catalogue(known, read_catalogue_file(file));
+      } catch (const HostError&) {
+        return;  // the line itself stops the run when it is played
+      }
+      bool sets = c.verb == ScenarioVerb::set || c.verb == ScenarioVerb::sweep || c.verb == ScenarioVerb::set_frames;
+      if (sets && !known.variable(c.u32(0)))
+        stop(c, "no catalogue declares variable " + hex(c.u32(0)) +
+                    "; if the gauge reads it, declare it in the gauge's catalogue (a catalogue line, or run's "
+                    "--catalogue FILE)");
     }
   }
 
@@ -240,27 +269,67 @@ class ScenarioRun {
   }
 
   // The needle element of the installations searched that shows variable
-  // `number`, and what the last frame left of it; stops the run unless
-  // exactly one needle shows it.
+  // `number`, and what the last frame left of it: the one needle of those
+  // the command's bitmap=N keeps, or the Kth of them with needle=K; stops
+  // the run unless that names exactly one.
   std::pair<const NeedleElement*, const ElementState*> needle_of(const ScenarioCommand& c,
                                                                  const std::vector<GaugeInstallation*>& searched,
                                                                  uint32_t number) {
-    std::pair<const NeedleElement*, const ElementState*> found{nullptr, nullptr};
-    int count = 0;
+    std::vector<std::pair<const NeedleElement*, const ElementState*>> found;
+    std::string bitmaps;  // of every needle of the variable, for the messages
     for (GaugeInstallation* i : searched) {
       const auto& elements = i->host().gauge().elements;
       for (size_t e = 0; e < elements.size(); ++e) {
         if (elements[e].element->kind != kNeedleElement) continue;
         const auto* needle = reinterpret_cast<const NeedleElement*>(elements[e].element);
         if (needle->variable.variable_id != number) continue;
-        found = {needle, &i->host().state(e)};
-        ++count;
+        bitmaps += (bitmaps.empty() ? "" : ", ") + hex(needle->header.resource_id);
+        if (c.names_bitmap && needle->header.resource_id != c.needle_bitmap) continue;
+        found.push_back({needle, &i->host().state(e)});
       }
     }
-    if (count == 0) stop(c, "no needle shows variable " + hex(number) + "; inspect lists each needle's variable");
-    if (count > 1)
-      stop(c, std::to_string(count) + " needles show variable " + hex(number) + "; expect-needle takes one needle's");
-    return found;
+    if (bitmaps.empty()) stop(c, "no needle shows variable " + hex(number) + "; inspect lists each needle's variable");
+    std::string kept = c.names_bitmap ? " of bitmap " + hex(c.needle_bitmap) : "";
+    if (found.empty())
+      stop(c, "no needle" + kept + " shows variable " + hex(number) + "; the bitmaps of its needles are " + bitmaps);
+    if (c.needle_place) {
+      if (c.needle_place > found.size())
+        stop(c, "needle=" + std::to_string(c.needle_place) + " names none of the " +
+                    std::to_string(found.size()) + " needles" + kept + " showing variable " + hex(number) +
+                    " (bitmaps " + bitmaps + ")");
+      return found[c.needle_place - 1];
+    }
+    if (found.size() > 1)
+      stop(c, std::to_string(found.size()) + " needles" + kept + " show variable " + hex(number) + " (bitmaps " +
+                  bitmaps + "); name one with bitmap=BITMAP, or needle=K for the Kth inspect lists");
+    return found[0];
+  }
+
+  static std::string event_text(uint32_t id, uint32_t value) {
+    return "event " + hex(id) + " with value " + std::to_string(value);
+  }
+
+  // The first logged event the scenario has not consumed.
+  std::optional<size_t> next_unconsumed() {
+    consumed_.resize(model_.events().size(), false);
+    for (size_t i = 0; i < consumed_.size(); ++i)
+      if (!consumed_[i]) return i;
+    return std::nullopt;
+  }
+
+  // The values a sweep or set-frames line sets, one before each frame from
+  // the next; a line on a variable still scheduled follows on after it.
+  void schedule(uint32_t variable, const std::vector<double>& values) {
+    auto& queue = scheduled_[variable];
+    queue.insert(queue.end(), values.begin(), values.end());
+  }
+
+  void set_scheduled_values() {
+    for (auto it = scheduled_.begin(); it != scheduled_.end();) {
+      model_.set(it->first, it->second.front());
+      it->second.pop_front();
+      it = it->second.empty() ? scheduled_.erase(it) : std::next(it);
+    }
   }
 
   void unload() {
@@ -311,9 +380,33 @@ class ScenarioRun {
       case ScenarioVerb::set:
         model_.set(c.u32(0), n[1]);
         break;
+      case ScenarioVerb::sweep: {
+        std::vector<double> values;
+        int32_t frames = c.s32(3);
+        values.reserve(size_t(frames));
+        for (int32_t i = 0; i < frames; ++i)
+          values.push_back(i == frames - 1 ? n[2] : n[1] + (n[2] - n[1]) * i / (frames - 1));
+        schedule(c.u32(0), values);
+        break;
+      }
+      case ScenarioVerb::set_frames:
+        schedule(c.u32(0), {n.begin() + 1, n.end()});
+        break;
+      case ScenarioVerb::send_event:
+        model_.send_event(c.u32(0), c.u32(1));
+        consumed_.resize(model_.events().size(), false);
+        consumed_.back() = true;
+        break;
+      case ScenarioVerb::drop_events:
+        consumed_.assign(model_.events().size(), true);
+        break;
+      case ScenarioVerb::repeat:
+      case ScenarioVerb::end:
+        break;  // unrolled by the parser
       case ScenarioVerb::tick: {
         // One frame at a time, so that whoever watches sees each.
         for (int32_t frame = 0, frames = n.empty() ? 1 : c.s32(0); frame < frames; ++frame) {
+          set_scheduled_values();
           if (panel_) {
             panel_->tick();
             if (seen_) seen_(panel_->compose());
@@ -331,22 +424,33 @@ class ScenarioRun {
         break;
       }
       case ScenarioVerb::expect_event: {
-        const auto& events = model_.events();
-        std::string expected = "event " + hex(c.u32(0)) + " with value " + std::to_string(c.u32(1));
-        if (consumed_ >= events.size()) {
+        std::string expected = event_text(c.u32(0), c.u32(1));
+        std::optional<size_t> next = next_unconsumed();
+        if (!next) {
           fail(c, expected, "no further event");
-        } else {
-          const LoggedEvent& e = events[consumed_++];
-          if (e.id != c.u32(0) || e.value != c.u32(1))
-            fail(c, expected, "event " + hex(e.id) + " with value " + std::to_string(e.value));
+          break;
         }
+        consumed_[*next] = true;
+        const LoggedEvent& e = model_.events()[*next];
+        if (e.id == c.u32(0) && e.value == c.u32(1)) break;
+        std::string got = event_text(e.id, e.value);
+        // Where the one expected lies further on, say so: an event before it
+        // was not consumed.
+        for (size_t later = *next + 1; later < model_.events().size(); ++later) {
+          const LoggedEvent& l = model_.events()[later];
+          if (consumed_[later] || l.id != c.u32(0) || l.value != c.u32(1)) continue;
+          got += ", and the one expected " + std::to_string(later - *next) +
+                 " further on (drop-events drops the events before)";
+          break;
+        }
+        fail(c, expected, got);
         break;
       }
       case ScenarioVerb::expect_no_event:
-        if (consumed_ < model_.events().size()) {
-          const LoggedEvent& e = model_.events()[consumed_];
-          fail(c, "no further event", "event " + hex(e.id) + " with value " + std::to_string(e.value));
-          consumed_ = model_.events().size();
+        if (std::optional<size_t> next = next_unconsumed()) {
+          const LoggedEvent& e = model_.events()[*next];
+          fail(c, "no further event", event_text(e.id, e.value));
+          consumed_.assign(model_.events().size(), true);
         }
         break;
       case ScenarioVerb::expect_var: {
@@ -403,7 +507,9 @@ class ScenarioRun {
         };
         std::string within = tolerance > 0 ? " within " + number_text(tolerance) : "";
         std::string got = "it shows " + number_text(state->shown) + ", at " + degrees(dial_degrees(turn));
-        std::string whose = "the needle of " + hex(c.u32(0)) + " at ";
+        bool named = c.names_bitmap || c.needle_place;
+        std::string whose = "the needle of " + hex(c.u32(0)) +
+                            (named ? " with bitmap " + hex(needle->header.resource_id) : "") + " at ";
         if (c.verb == ScenarioVerb::expect_needle) {
           if (!points_at(needle->header.position, needle->scale_table, needle->scale_count, turn, n[1], tolerance))
             fail(c, whose + number_text(n[1]) + " on its scale" + within, got);
@@ -434,7 +540,8 @@ class ScenarioRun {
   std::unique_ptr<GaugeInstallation> installations_[kMostInstallations];
   std::unique_ptr<Panel> panel_;  // instead of module_ after a panel line
   int current_ = 1;
-  size_t consumed_ = 0;
+  std::vector<bool> consumed_;                       // by event, in the model's log
+  std::map<uint32_t, std::deque<double>> scheduled_;  // by variable, from the next frame on
   int failures_ = 0;
 };
 

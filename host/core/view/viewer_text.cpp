@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/number_text.h"
+#include "model/value_grid.h"
 #include "view/cursor_names.h"
 
 std::string face_point_text(int x, int y, int32_t cursor, uint32_t help_id) {
@@ -58,17 +59,30 @@ std::string variable_value_text(const UsedVariable& v, double value) {
   return number_text(value);
 }
 
-int slider_positions(const UsedVariable& v) { return std::max(1, int(std::lround((v.high - v.low) / v.step))); }
+namespace {
+ValueGrid grid_of(const UsedVariable& v) { return {v.low, v.high, v.step}; }
+}  // namespace
+
+int slider_positions(const UsedVariable& v) {
+  return std::max(1, int(std::min(grid_last_index(grid_of(v)), 2147483647.0)));
+}
 
 int slider_position(const UsedVariable& v, double value) {
   if (!std::isfinite(value)) return 0;
-  return std::clamp(int(std::lround((value - v.low) / v.step)), 0, slider_positions(v));
+  double nearest = std::clamp(grid_index_nearest(grid_of(v), value), 0.0, double(slider_positions(v)));
+  return int(nearest);
 }
 
-double slider_value(const UsedVariable& v, int position) { return v.low + position * v.step; }
+double slider_value(const UsedVariable& v, int position) {
+  return std::clamp(grid_point(grid_of(v), position), v.low, v.high);
+}
 
 double stepped_value(const UsedVariable& v, double value, int direction) {
-  return std::clamp(value + direction * v.step, v.low, v.high);
+  ValueGrid grid = grid_of(v);
+  double index = direction > 0 ? grid_index_below(grid, value) + 1 : grid_index_below(grid, value) - 1;
+  // A value off the grid steps down to the point below it.
+  if (direction < 0 && grid_point(grid, index + 1) < value) index += 1;
+  return std::clamp(grid_point(grid, index), v.low, v.high);
 }
 
 std::string module_stem(const std::string& path) {

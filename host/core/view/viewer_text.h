@@ -41,13 +41,15 @@ std::string variable_label(const UsedVariable& v, bool selected);
 // A value as a panel row's box shows it: a bit set in hex.
 std::string variable_value_text(const UsedVariable& v, double value);
 
-// The slider's positions run from 0 to slider_positions(v), a step each,
-// at least 1.
+// The slider's positions are the points of the variable's grid
+// (model/value_grid.h), from 0 to slider_positions(v), at least 1.
 int slider_positions(const UsedVariable& v);
 // The position nearest `value`, held within the slider; 0 for no number.
 int slider_position(const UsedVariable& v, double value);
+// The grid's point at a position, as the decimal it stands for.
 double slider_value(const UsedVariable& v, int position);
-// `value` one step up (+1) or down (-1), held within the range.
+// The grid's next point above `value` (+1) or below it (-1), held within
+// the range.
 double stepped_value(const UsedVariable& v, double value, int direction);
 
 // The module file's name without its folder and its extension (a leading

@@ -131,3 +131,58 @@ TEST(ScenarioRun, RefusesBeforeTheFirstLine) {
   }
   EXPECT_EQ(bytes_of(mine + "/notes.txt"), "the user's own");
 }
+
+// A run that stops, before its first frame or after some, takes away the
+// frames it recorded and every folder it made for them; a folder that
+// stood before stays, empty of frames.
+TEST(ScenarioRun, ARunThatStopsLeavesNoRecordingNorAFolderItMade) {
+  RunFolder folder;
+  const struct {
+    const char* fault;
+    const char* scenario;
+    const char* record;  // under the run's folder
+    const char* left;    // what is left of the folder recorded into, or null for none
+  } cases[] = {
+      {"a missing module, a new folder", "load missing.gau\ntick\n", "made/frames", nullptr},
+      {"frames, then a missing module", "load host_test_gauge.gau\ntick 2\nload missing.gau\n", "made/frames", nullptr},
+      {"frames, then a point off the face", "load host_test_gauge.gau\ntick 2\nclick 64 0\n", "frames", nullptr},
+      {"frames into a folder that stood", "load host_test_gauge.gau\ntick 2\nload missing.gau\n", "stood", "stood"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    fs::remove_all(folder.dir + "/made");
+    fs::remove_all(folder.dir + "/frames");
+    fs::create_directories(folder.dir + "/stood");
+    std::string scenario = folder.write("stops.scn", c.scenario);
+    try {
+      run({.scenario = scenario, .record = folder.dir + "/" + c.record});
+      ADD_FAILURE() << "expected the run to stop";
+    } catch (const HostError&) {
+      testing::internal::GetCapturedStderr();
+      testing::internal::GetCapturedStdout();
+    }
+    std::string top = std::string(c.record).substr(0, std::string(c.record).find('/'));
+    if (c.left) {
+      EXPECT_TRUE(fs::is_directory(folder.dir + "/" + c.left));
+      EXPECT_TRUE(fs::is_empty(folder.dir + "/" + c.left)) << "frames left behind";
+    } else {
+      EXPECT_FALSE(fs::exists(folder.dir + "/" + top)) << top << " left behind";
+    }
+  }
+}
+
+// A fault inside a call into the module ends the program at once; the
+// recording and its folder go too.
+TEST(ScenarioRunDeathTest, AFaultInsideTheModuleLeavesNoFolderItMade) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  RunFolder folder;
+  std::string scenario = folder.write("fault.scn", "load no_bitmaps.gau\n");
+  std::string made = folder.dir + "/made";
+  EXPECT_EXIT(
+      {
+        InProgramPort port;
+        run_scenario(port, {.scenario = scenario, .record = made + "/frames"});
+      },
+      testing::ExitedWithCode(1), "bitmap resource 0x100 is missing from the module");
+  EXPECT_FALSE(fs::exists(made)) << "the folder made for the frames is left behind";
+}

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "base/number_text.h"
 #include "model/built_in_catalogue.h"
 #include "model/catalogue_file.h"
 
@@ -80,6 +82,86 @@ TEST(SimulatorModel, EachEffectKindActsAsItsCatalogueSays) {
     EXPECT_EQ(model.value(c.variable), c.expected) << c.what;
     ASSERT_EQ(model.events().size(), 1u);
     EXPECT_TRUE(model.events()[0].known) << c.what;
+  }
+}
+
+// Grids of decimal steps, each with an event up and one down: 0.01 and 0.3
+// are no double's exact value, 0.25 and 5 are; 0.3 and 0.25 and 5 are no
+// power of ten.
+constexpr const char* kGrids = R"(
+variable 0x600 pressure f64 start=29.92 range=28.10..31.00 step=0.01
+variable 0x601 tenths f64 range=0..10 step=0.1
+variable 0x602 quarters f64 range=-5..5 step=0.25
+variable 0x603 fives s32 range=0..100 step=5
+variable 0x604 thirds f64 range=0..3 step=0.3
+event 0x12000 pressure_up step 0x600 0.01 clamp
+event 0x12001 pressure_down step 0x600 -0.01 clamp
+event 0x12002 tenths_up step 0x601 0.1 wrap
+event 0x12003 tenths_down step 0x601 -0.1 wrap
+event 0x12004 quarters_up step 0x602 0.25 clamp
+event 0x12005 quarters_down step 0x602 -0.25 clamp
+event 0x12006 fives_up step 0x603 5 wrap
+event 0x12007 fives_down step 0x603 -5 wrap
+event 0x12008 thirds_up step 0x604 0.3 wrap
+event 0x12009 thirds_down step 0x604 -0.3 wrap
+)";
+
+Catalogue grid_catalogue() {
+  Catalogue catalogue = built_in_catalogue();
+  merge_catalogue(catalogue, parse_catalogue(kGrids, "grids.catalogue"));
+  return catalogue;
+}
+
+TEST(SimulatorModel, StepEventsMoveOneStepOfTheirDecimalGrid) {
+  struct Case {
+    uint32_t variable;
+    double before;
+    uint32_t event;
+    double expected;  // the decimal as written: the double nearest it
+  } cases[] = {
+      {0x600, 29.92, 0x12000, 29.93},  {0x600, 29.92, 0x12001, 29.91}, {0x600, 30.98, 0x12001, 30.97},
+      {0x600, 30.98, 0x12000, 30.99},  {0x600, 31.00, 0x12000, 31.00}, {0x600, 28.10, 0x12001, 28.10},
+      {0x600, 30.995, 0x12000, 31.00}, {0x600, 28.11, 0x12001, 28.10},  // off the grid: from the point below
+      {0x601, 0.7, 0x12002, 0.8},      {0x601, 0.3, 0x12003, 0.2},     {0x601, 10, 0x12002, 0},
+      {0x601, 0, 0x12003, 10},         {0x601, 9.9, 0x12002, 10},
+      {0x602, 1.75, 0x12004, 2},       {0x602, 4.9, 0x12004, 5},       {0x602, -5, 0x12005, -5},
+      {0x602, -4.75, 0x12005, -5},     {0x602, 5, 0x12004, 5},
+      {0x603, 95, 0x12006, 100},       {0x603, 100, 0x12006, 0},       {0x603, 0, 0x12007, 100},
+      {0x603, 12, 0x12006, 15},        {0x603, 12, 0x12007, 5},
+      {0x604, 0.6, 0x12008, 0.9},      {0x604, 2.7, 0x12008, 3},       {0x604, 3, 0x12008, 0},
+      {0x604, 0, 0x12009, 3},          {0x604, 0.9, 0x12009, 0.6},     {0x604, 2.1, 0x12009, 1.8},
+  };
+  Catalogue catalogue = grid_catalogue();
+  for (const Case& c : cases) {
+    SimulatorModel model(catalogue);
+    model.set(c.variable, c.before);
+    model.send_event(c.event, 1);
+    EXPECT_EQ(number_text(model.value(c.variable)), number_text(c.expected))
+        << "variable 0x" << std::hex << c.variable << " from " << number_text(c.before) << ", event 0x" << std::hex
+        << c.event;
+  }
+}
+
+// Thousands of steps land on the grid's decimals every time: each value is
+// the double nearest a whole number of hundredths or tenths.
+TEST(SimulatorModel, StepEventsDoNotDriftOverThousandsOfSteps) {
+  SimulatorModel model(grid_catalogue());
+  model.set(0x600, 28.10);
+  for (int i = 1; i <= 300; ++i) {
+    model.send_event(0x12000, 1);
+    ASSERT_EQ(number_text(model.value(0x600)), number_text(std::min(2810 + i, 3100) / 100.0)) << "after " << i << " steps up";
+  }
+  for (int i = 1; i <= 300; ++i) {
+    model.send_event(0x12001, 1);
+    ASSERT_EQ(number_text(model.value(0x600)), number_text(std::max(3100 - i, 2810) / 100.0)) << "after " << i << " steps down";
+  }
+  model.set(0x601, 0);
+  model.set(0x604, 0);
+  for (int i = 1; i <= 5000; ++i) {
+    model.send_event(0x12002, 1);
+    model.send_event(0x12009, 1);
+    ASSERT_EQ(number_text(model.value(0x601)), number_text((i % 101) / 10.0)) << "after " << i << " tenths up";
+    ASSERT_EQ(number_text(model.value(0x604)), number_text((11 - i % 11) % 11 * 3 / 10.0)) << "after " << i << " steps of 0.3 down";
   }
 }
 

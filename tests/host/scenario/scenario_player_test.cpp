@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -196,6 +197,147 @@ TEST(ScenarioPlayer, ExpectNeedleReadsTheNeedleByItsScaleOrItsDial) {
                                 "270.00 degrees\n");
 }
 
+// The lines that schedule values, send events and drop them, each played
+// on the test gauge: what it passes, and what a failure prints ("{s}" the
+// scenario).
+TEST(ScenarioPlayer, SchedulesValuesSendsAndDropsEvents) {
+  const struct {
+    const char* what;
+    const char* lines;  // after "load host_test_gauge.gau"
+    const char* printed;
+  } cases[] = {
+      {"a sweep sets a value before each frame, then the value stays",
+       "sweep 0x89 0 20 3\ntick\nexpect-var 0x89 0\ntick\nexpect-var 0x89 10\ntick 2\nexpect-var 0x89 20\n", ""},
+      {"a sweep of one frame sets TO", "sweep 0x89 5 7 1\ntick\nexpect-var 0x89 7\n", ""},
+      {"a sweep's value is the model's until the frame", "set 0x89 3\nsweep 0x89 0 20 3\nexpect-var 0x89 3\n", ""},
+      {"a set between frames lasts until the sweep's next value",
+       "sweep 0x89 0 20 3\ntick\nset 0x89 15\nexpect-var 0x89 15\ntick\nexpect-var 0x89 10\n", ""},
+      {"a line on a variable still scheduled follows on after it",
+       "sweep 0x89 0 20 3\nset-frames 0x89 5 6\ntick 4\nexpect-var 0x89 5\ntick\nexpect-var 0x89 6\n", ""},
+      {"two variables scheduled at once", "set-frames 0x89 1 2\nset-frames 0x2D 30 40\ntick 2\nexpect-var 0x89 2\n"
+       "expect-var 0x2D 40\n", ""},
+      {"a needle drawn at each frame's value", "sweep 0x89 0 20 3\ntick 2\nexpect-needle 0x89 10\n", ""},
+      {"an event sent acts and counts as consumed", "set 0x2D 10\nsend-event 0x1007F 1\nexpect-var 0x2D 11\n"
+       "expect-no-event\n", ""},
+      {"an event sent among the gauge's keeps their order", "click 20 20\nsend-event 0x10188 0\nclick 45 45\n"
+       "expect-event 0x1007F 1\nexpect-event 0x10187 0\nexpect-no-event\n", ""},
+      {"drop-events drops what was logged, not what comes after", "click 20 20\nclick 5 5\ndrop-events\n"
+       "expect-no-event\nclick 45 45\nexpect-event 0x10187 0\n", ""},
+      {"a failed expect-event says where the one expected lies", "click 20 20\nclick 20 20\nclick 5 5\n"
+       "expect-event 0x10188 0\nexpect-event 0x10188 0\n",
+       "{s}:5: expected event 0x10188 with value 0, got event 0x1007F with value 1, and the one expected 2 further on "
+       "(drop-events drops the events before)\n"
+       "{s}:6: expected event 0x10188 with value 0, got event 0x1007F with value 1, and the one expected 1 further on "
+       "(drop-events drops the events before)\n"},
+      {"an event expected that was never sent", "click 20 20\nexpect-event 0x10188 0\nexpect-event 0x10188 0\n",
+       "{s}:3: expected event 0x10188 with value 0, got event 0x1007F with value 1\n"
+       "{s}:4: expected event 0x10188 with value 0, got no further event\n"},
+  };
+  InProgramPort port;
+  ScenarioFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string scenario = folder.write("lines.scn", std::string("load host_test_gauge.gau\n") + c.lines);
+    testing::internal::CaptureStderr();
+    int failures = play_scenario(port, scenario);
+    std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed, filled(c.printed, folder, scenario));
+    EXPECT_EQ(failures, int(std::count(printed.begin(), printed.end(), '\n')));
+  }
+}
+
+// A set of a variable no catalogue declares at its line stops the run
+// before the first line runs (the picture of line 3 is never written); a
+// catalogue line above it, or one the run starts with, declares it.
+TEST(ScenarioPlayer, ASetOfAVariableNoCatalogueDeclaresStopsBeforeTheFirstLine) {
+  const struct {
+    const char* what;
+    const char* lines;  // after "load host_test_gauge.gau\ntick\nrender early.png\n"
+    bool given;         // run given the catalogue file
+    const char* message;
+  } cases[] = {
+      {"set", "set 0x3A2 5\n", false, "{s}:4: no catalogue declares variable 0x3A2"},
+      {"sweep", "sweep 0x3A2 0 5 2\n", false, "{s}:4: no catalogue declares variable 0x3A2"},
+      {"set-frames", "set-frames 0x3A2 1 2\n", false, "{s}:4: no catalogue declares variable 0x3A2"},
+      {"declared below the set", "set 0x3A2 5\ncatalogue altimeter.catalogue\n", false,
+       "{s}:4: no catalogue declares variable 0x3A2"},
+      {"declared above the set", "catalogue altimeter.catalogue\nset 0x3A2 5\n", false, nullptr},
+      {"declared by the run's catalogue", "set 0x3A2 5\n", true, nullptr},
+      {"declared by a panel's catalogue", "panel altimeter.panel\nset 0x3A2 5\n", false, nullptr},
+  };
+  InProgramPort port;
+  ScenarioFolder folder;
+  std::string catalogue = folder.write("altimeter.catalogue", "variable 0x3A2 altitude f64 range=0..50000\n");
+  folder.write("altimeter.panel", "panel 64 64\ncatalogue altimeter.catalogue\ngauge test host_test_gauge.gau\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(folder.dir + "/early.png");
+    std::string scenario =
+        folder.write("set.scn", std::string("load host_test_gauge.gau\ntick\nrender early.png\n") + c.lines);
+    std::vector<std::string> catalogues;
+    if (c.given) catalogues.push_back(catalogue);
+    if (!c.message) {
+      EXPECT_EQ(play_scenario(port, scenario, "", catalogues), 0);
+      continue;
+    }
+    try {
+      play_scenario(port, scenario, "", catalogues);
+      ADD_FAILURE() << "expected the run to stop, it ran to the end";
+    } catch (const HostError& e) {
+      std::string expected = filled(c.message, folder, scenario) +
+                             "; if the gauge reads it, declare it in the gauge's catalogue (a catalogue line, or "
+                             "run's --catalogue FILE)";
+      EXPECT_EQ(std::string(e.what()), expected);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.dir + "/early.png")) << "line 3 ran before the refusal";
+  }
+}
+
+// The altimeter's three needles on 0x3A0 (three_needles.cpp): its own
+// scenario, each needle named, and what a line names wrongly.
+TEST(ScenarioPlayer, NamesOneNeedleOfSeveralByItsBitmapOrPlace) {
+  InProgramPort port;
+  EXPECT_EQ(play_scenario(port, host_scenarios_dir() + "/three_needles.scn"), 0);
+  const struct {
+    const char* line;
+    const char* message;  // where the run stops; null where a check fails
+    const char* printed;  // a failure, after "{s}:5: "
+  } cases[] = {
+      {"expect-needle 0x3A0 250", "3 needles show variable 0x3A0 (bitmaps 0x200, 0x201, 0x202); name one with "
+       "bitmap=BITMAP, or needle=K for the Kth inspect lists", nullptr},
+      {"expect-needle 0x3A0 250 bitmap=0x205", "no needle of bitmap 0x205 shows variable 0x3A0; the bitmaps of its "
+       "needles are 0x200, 0x201, 0x202", nullptr},
+      {"expect-needle 0x3A0 250 needle=4", "needle=4 names none of the 3 needles showing variable 0x3A0 (bitmaps "
+       "0x200, 0x201, 0x202)", nullptr},
+      {"expect-needle 0x3A0 250 bitmap=0x201 needle=2", "needle=2 names none of the 1 needles of bitmap 0x201 showing "
+       "variable 0x3A0 (bitmaps 0x200, 0x201, 0x202)", nullptr},
+      {"expect-needle 0x3A0 1250 bitmap=0x201 needle=1", nullptr, nullptr},
+      {"expect-needle 0x3A0 1250 needle=1", nullptr,
+       "expected the needle of 0x3A0 with bitmap 0x200 at 1250 on its scale, got it shows 250, at 90.00 degrees\n"},
+      {"expect-needle-angle 0x3A0 90 bitmap=0x202", nullptr,
+       "expected the needle of 0x3A0 with bitmap 0x202 at 90.00 degrees, got it shows 1250, at 4.50 degrees\n"},
+  };
+  ScenarioFolder folder;
+  std::filesystem::copy_file(host_scenarios_dir() + "/altimeter.catalogue", folder.dir + "/altimeter.catalogue");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string scenario = folder.write(
+        "needles.scn", std::string("catalogue altimeter.catalogue\nload three_needles.gau\nset 0x3A0 1250\ntick\n") +
+                           c.line + "\n");
+    testing::internal::CaptureStderr();
+    try {
+      int failures = play_scenario(port, scenario);
+      std::string printed = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(c.message, nullptr) << "the run went on to the end";
+      EXPECT_EQ(printed, c.printed ? scenario + ":5: " + c.printed : "");
+      EXPECT_EQ(failures, c.printed ? 1 : 0);
+    } catch (const HostError& e) {
+      testing::internal::GetCapturedStderr();
+      EXPECT_EQ(std::string(e.what()), scenario + ":5: " + (c.message ? c.message : "(no stop)"));
+    }
+  }
+}
+
 TEST(ScenarioPlayer, PlaysAPanelOfEachGaugeOfAModuleOfTwo) {
   InProgramPort port;
   EXPECT_EQ(play_scenario(port, host_scenarios_dir() + "/two_gauges_panel.scn"), 0);
@@ -223,7 +365,9 @@ TEST(ScenarioPlayer, PanelFaultsStopAtTheirLine) {
        "pixel (0, 64) lies outside the 64 x 64 face of gauge test", false},
       {"expect-text off a gauge's strings", "expect-text test 0 0 \"0\"",
        "no string element's box holds the point (0, 0) of gauge test", false},
-      {"two needles show 0x2D", "expect-needle 0x2D 0", "2 needles show variable ADDRESS; expect-needle takes one needle's",
+      {"two needles show 0x2D", "expect-needle 0x2D 0",
+       "2 needles show variable ADDRESS (bitmaps ADDRESS, ADDRESS); name one with bitmap=BITMAP, or needle=K for the Kth "
+       "inspect lists",
        false},
       {"no needle of the gauge shows 0x89", "expect-needle readout 0x89 0",
        "no needle shows variable ADDRESS; inspect lists each needle's variable", false},

@@ -183,9 +183,100 @@ const RefusedText refused_texts[] = {
     {"unreadable number", "set 1 .\n", "bad.scn:1: set VALUE: \".\" is not a number"},
     {"unreadable number", "set 1 5,5\n", "bad.scn:1: set VALUE: \"5,5\" is not a number"},
     {"unreadable number", "set 1 \xC2\xBD\n", "bad.scn:1: set VALUE: \"\\xC2\\xBD\" is not a number"},
+
+    {"repeat without a count", "repeat\n", "bad.scn:1: repeat takes 1 number, got 0"},
+    {"repeat of no times", "repeat 0 tick\n", "bad.scn:1: repeat N must be a whole number from 1 to 100000, got \"0\""},
+    {"repeat of a word", "repeat twice\ntick\nend\n", "bad.scn:1: repeat N: \"twice\" is not a number"},
+    {"repeat left open", "tick\nrepeat 2\nrepeat 3\ntick\nend\n", "bad.scn:2: repeat has no end line"},
+    {"end of no repeat", "repeat 2\ntick\nend\nend\n", "bad.scn:4: end closes no repeat"},
+    {"end with a number", "repeat 2\ntick\nend 2\n", "bad.scn:3: end takes no number, got 1"},
+    {"repeat of an unknown command", "repeat 2 jump\n", "bad.scn:1: unknown command \"jump\" after repeat N"},
+    {"repeat of a bad command", "repeat 2 tick 0\n",
+     "bad.scn:1: tick N must be a whole number from 1 to 100000, got \"0\""},
+    {"repeat on one line of a repeat", "repeat 2 repeat 3 tick\n",
+     "bad.scn:1: repeat N repeats one command on its line, not repeat; write a repeat N line and its end"},
+    {"repeat past the most commands", "repeat 1000\nrepeat 1000\ntick\nend\nend\n",
+     "bad.scn:1: repeat makes the scenario longer than 100000 commands"},
+    {"sweep without its frames", "sweep 0x2D 0 10\n", "bad.scn:1: sweep takes 4 numbers, got 3"},
+    {"sweep over no frames", "sweep 0x2D 0 10 0\n",
+     "bad.scn:1: sweep FRAMES must be a whole number from 1 to 100000, got \"0\""},
+    {"set-frames without a value", "set-frames 0x2D\n", "bad.scn:1: set-frames takes 2 numbers or more, got 1"},
+    {"set-frames with a word", "set-frames 0x2D 1 2 three\n", "bad.scn:1: set-frames VALUE: \"three\" is not a number"},
+    {"send-event without a value", "send-event 0x1007F\n", "bad.scn:1: send-event takes 2 numbers, got 1"},
+    {"send-event of a negative value", "send-event 0x1007F -1\n",
+     "bad.scn:1: send-event VALUE must be a whole number from 0 to 0xFFFFFFFF, got \"-1\""},
+    {"drop-events with a number", "drop-events 3\n", "bad.scn:1: drop-events takes no number, got 1"},
+    {"needle named by an unknown key", "expect-needle 0x28 5 hand=2\n",
+     "bad.scn:1: expect-needle names a needle with bitmap=BITMAP or needle=K, got \"hand=2\""},
+    {"needle named twice", "expect-needle 0x28 5 needle=1 needle=2\n", "bad.scn:1: expect-needle takes needle= once"},
+    {"needle place 0", "expect-needle-angle 0x28 5 needle=0\n",
+     "bad.scn:1: expect-needle-angle needle=K must be a whole number from 1 to 2147483647, got \"0\""},
+    {"needle bitmap not a number", "expect-needle 0x28 5 bitmap=face\n",
+     "bad.scn:1: expect-needle bitmap=BITMAP: \"face\" is not a number"},
+    {"needle key on another command", "expect-var 0x28 5 needle=1\n", "bad.scn:1: expect-var takes 2 numbers, got 3"},
 };
 
 }  // namespace
+
+// Repeats unroll into the commands they hold, nested, each keeping the line
+// it was written on; the lines that schedule values and send events read
+// their numbers.
+TEST(Scenario, UnrollsRepeatsAndReadsScheduledValues) {
+  auto commands = parse_scenario(
+      "repeat 2\n"
+      "  repeat 3 click 4 5\n"
+      "  tick\n"
+      "end\n"
+      "sweep 0x89 0 25 21\n"
+      "set-frames 0x28 0 17 34 50 64 77 87\n"
+      "send-event 0x1007F 1\n"
+      "drop-events\n",
+      ".");
+  std::vector<std::pair<ScenarioVerb, int>> expected = {
+      {ScenarioVerb::click, 2}, {ScenarioVerb::click, 2},      {ScenarioVerb::click, 2},
+      {ScenarioVerb::tick, 3},  {ScenarioVerb::click, 2},      {ScenarioVerb::click, 2},
+      {ScenarioVerb::click, 2}, {ScenarioVerb::tick, 3},       {ScenarioVerb::sweep, 5},
+      {ScenarioVerb::set_frames, 6}, {ScenarioVerb::send_event, 7}, {ScenarioVerb::drop_events, 8},
+  };
+  ASSERT_EQ(commands.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(commands[i].verb, expected[i].first) << "command " << i;
+    EXPECT_EQ(commands[i].line, expected[i].second) << "command " << i;
+  }
+  EXPECT_EQ(commands[4].numbers, (std::vector<double>{4, 5}));
+  EXPECT_EQ(commands[8].numbers, (std::vector<double>{0x89, 0, 25, 21}));
+  EXPECT_EQ(commands[9].numbers, (std::vector<double>{0x28, 0, 17, 34, 50, 64, 77, 87}));
+  EXPECT_EQ(commands[10].numbers, (std::vector<double>{0x1007F, 1}));
+}
+
+// bitmap=N and needle=K name one needle, anywhere after the verb, a panel
+// gauge's name first or not.
+TEST(Scenario, ReadsTheWordsThatNameANeedle) {
+  auto commands = parse_scenario("expect-needle 0x3A0 250 bitmap=0x200\n"
+                                 "expect-needle-angle alt needle=3 0x3A0 4.5 0.1\n"
+                                 "expect-needle 0x3A0 250 needle=2 bitmap=0x201 1\n"
+                                 "expect-needle 0x3A0 250\n",
+                                 ".");
+  ASSERT_EQ(commands.size(), 4u);
+  struct Case {
+    bool names_bitmap;
+    uint32_t bitmap, place;
+    std::string gauge;
+    std::vector<double> numbers;
+  } cases[] = {
+      {true, 0x200, 0, "", {0x3A0, 250}},
+      {false, 0, 3, "alt", {0x3A0, 4.5, 0.1}},
+      {true, 0x201, 2, "", {0x3A0, 250, 1}},
+      {false, 0, 0, "", {0x3A0, 250}},
+  };
+  for (size_t i = 0; i < commands.size(); ++i) {
+    EXPECT_EQ(commands[i].names_bitmap, cases[i].names_bitmap) << "line " << i + 1;
+    EXPECT_EQ(commands[i].needle_bitmap, cases[i].bitmap) << "line " << i + 1;
+    EXPECT_EQ(commands[i].needle_place, cases[i].place) << "line " << i + 1;
+    EXPECT_EQ(commands[i].gauge, cases[i].gauge) << "line " << i + 1;
+    EXPECT_EQ(commands[i].numbers, cases[i].numbers) << "line " << i + 1;
+  }
+}
 
 // Every class of fault is refused at its line, with the file, the line and
 // what is wrong in one line, and nothing of the file is read past it.
@@ -305,13 +396,13 @@ TEST(Scenario, HelpStatesTheRangeOfEveryOperand) {
   for (const char* line : {
            "  N of install, use, kill          a whole number from 1 to 16\n",
            "  VAR                              a whole number from 1 to 0xFFFFFFFF\n",
-           "  VALUE of set, expect-var, expect-needle any finite number\n",
+           "  FROM, TO, VALUE of set, set-frames, expect-var, expect-needle any finite number\n",
            "  WITHIN of expect-needle          a number of 0 or more, in the scale's units\n",
            "  DEGREES                          a number from 0 to 360, clockwise from straight up, as a dial is read\n",
            "  WITHIN of expect-needle-angle    a number from 0 to 180\n",
-           "  N of tick                        a whole number from 1 to 100000\n",
+           "  FRAMES, N of tick, repeat        a whole number from 1 to 100000\n",
            "  X, Y                             a whole number from 0 to 2147483647, inside the face; after a panel line, the panel's or GAUGE's face\n",
-           "  ID, VALUE of expect-event        a whole number from 0 to 0xFFFFFFFF\n",
+           "  ID, VALUE of send-event, expect-event a whole number from 0 to 0xFFFFFFFF\n",
            "  R, G, B                          a whole number from 0 to 255\n",
            "  TOL                              a number from 0 to 255\n",
            "  N of expect-cursor               a whole number from -2147483648 to 2147483647\n",

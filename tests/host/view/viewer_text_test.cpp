@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 
+#include "base/number_text.h"
 #include "view/cursor_names.h"
 
 namespace {
@@ -104,6 +105,33 @@ TEST(ViewerText, SliderPositionsAndSteps) {
   EXPECT_EQ(stepped_value(v, 0, -1), -0.5);
   EXPECT_EQ(stepped_value(v, 9.75, +1), 10);  // held within the range
   EXPECT_EQ(stepped_value(v, -10, -1), -10);
+}
+
+// A grid of hundredths, whose points no sum of 0.01s reaches exactly: the
+// slider and the keys show the decimals themselves.
+TEST(ViewerText, SliderAndKeysLandOnTheDecimalGrid) {
+  UsedVariable pressure = variable(28.10, 31.00, 0.01), thirds = variable(0, 3, 0.3);
+  EXPECT_EQ(slider_positions(pressure), 290);
+  EXPECT_EQ(slider_positions(thirds), 10);
+  struct Case {
+    const UsedVariable& v;
+    double value;
+    int direction;
+    double expected;
+  } steps[] = {
+      {pressure, 29.92, +1, 29.93}, {pressure, 29.92, -1, 29.91}, {pressure, 30.98, +1, 30.99},
+      {pressure, 30.98, -1, 30.97}, {pressure, 30.995, -1, 30.99}, {pressure, 30.995, +1, 31.00},
+      {thirds, 0.6, +1, 0.9},       {thirds, 2.7, +1, 3},          {thirds, 0.9, -1, 0.6},
+  };
+  for (const Case& c : steps)
+    EXPECT_EQ(number_text(stepped_value(c.v, c.value, c.direction)), number_text(c.expected))
+        << number_text(c.value) << (c.direction > 0 ? " up" : " down");
+  for (int position : {0, 1, 182, 183, 289, 290}) {
+    double expected = (2810 + position) / 100.0;
+    EXPECT_EQ(number_text(slider_value(pressure, position)), number_text(expected)) << "position " << position;
+    EXPECT_EQ(slider_position(pressure, expected), position) << number_text(expected);
+  }
+  EXPECT_EQ(number_text(slider_value(thirds, 7)), "2.1");
 }
 
 TEST(ViewerText, PictureNamesFollowTheModuleAndSkipTakenOnes) {
