@@ -11,14 +11,12 @@
 #include "commands/variable_settings.h"
 #include "jobs/picture_watch.h"
 #include "module_file/module_copies.h"
+#include "module_file/module_file_watch.h"
 #include "panel/loaded_face.h"
 #include "system_copy_files.h"
 #include "system_module_port.h"
 
 namespace {
-
-// As often as the viewer polls: ModuleFileWatch counts in its polls.
-constexpr DWORD kPollMilliseconds = 250;
 
 std::atomic<bool> stopping{false};
 
@@ -54,7 +52,7 @@ int watch_command(const CommandLine& line) {
   SetConsoleCtrlHandler(stop_on_break, TRUE);
   say(watch.draw());
   while (!stopping) {
-    Sleep(kPollMilliseconds);
+    Sleep(ModuleFileWatch::kPollMilliseconds);
     if (std::optional<std::string> said = watch.poll()) say(*said);
   }
   return 0;
