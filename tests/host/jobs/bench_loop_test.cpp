@@ -19,10 +19,10 @@ double one_second_per_reading() { return readings++; }
 TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
   InProgramPort port;
   SimulatorModel model;
-  std::unique_ptr<LoadedFace> face = load_face(port, "host_test_gauge.gau", model);
+  GaugeSession session(port, "host_test_gauge.gau", model);
   readings = 0;
   const long frames = 4;
-  BenchFigures b = bench_frames(*face, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
+  BenchFigures b = bench_frames(session, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
 
   // Per frame four readings, one second apart: one for each phase; the
   // loop's own start and end add one second over all frames, the floor's
@@ -33,9 +33,7 @@ TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
   EXPECT_EQ(b.frame, (4.0 * frames + 1) / frames);
   EXPECT_EQ(b.floor, 1.0 / frames);
   EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step";
-  EXPECT_EQ(b.elements, face->modules()[0]->gauge().elements.size()) << "every element of the test gauge is drawn";
-  EXPECT_EQ(b.gauges, 1u);
-  EXPECT_EQ(b.compose, 0) << "a lone gauge's face is its picture";
+  EXPECT_EQ(b.elements, session.graph().gauges[0].elements.size()) << "every element of the test gauge is drawn";
   EXPECT_EQ(b.width, 64);
   EXPECT_EQ(b.height, 64);
 
@@ -43,6 +41,8 @@ TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
   EXPECT_NE(report.find("bench T.gau floor_us 250000.000\n"), std::string::npos) << report;
   EXPECT_NE(report.find("  painter\n  frame / floor  17.00\n"), std::string::npos) << report;
   EXPECT_NE(report.find("bench T.gau frame_over_floor 17.000\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("bench T.gau core_at_25_fps 106.250\n"), std::string::npos)
+      << "25 frames of 17 / 4 seconds:\n" << report;
   EXPECT_EQ(report.find("compose"), std::string::npos) << "a lone gauge composes no panel:\n" << report;
 }
 
@@ -55,10 +55,10 @@ TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
                                      "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n";
   InProgramPort port;
   SimulatorModel model;
-  std::unique_ptr<LoadedFace> face = load_face(port, dir + "/p.panel", model);
+  Panel panel(port, read_panel_file(dir + "/p.panel"), model);
   readings = 0;
   const long frames = 4;
-  BenchFigures b = bench_frames(*face, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
+  BenchFigures b = bench_panel_frames(panel, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
   EXPECT_EQ(b.update, 3);
   EXPECT_EQ(b.draw, 3);
   EXPECT_EQ(b.compose, 1);
@@ -66,11 +66,12 @@ TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
   EXPECT_EQ(b.floor, 1.0 / frames);
   EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step once, for every gauge";
   EXPECT_EQ(b.gauges, 3u);
+  EXPECT_EQ(b.changed, 2) << "the readout and the test gauge show the swept course; the knob does not";
   EXPECT_EQ(b.elements, 2u + 3u + 7u) << "every element of every gauge is drawn";
   EXPECT_EQ(b.width, 200);
   EXPECT_EQ(b.height, 80);
   std::string report = bench_report("p.panel", b, "");
   for (const char* line : {"    compose  1000000.0 us  (the panel's picture)\n", "bench p.panel gauges 3\n",
-                           "bench p.panel compose_us 1000000.000\n"})
+                           "bench p.panel compose_us 1000000.000\n", "bench p.panel changed_gauges 2.000\n"})
     EXPECT_NE(report.find(line), std::string::npos) << "expected the line " << line << "in:\n" << report;
 }
