@@ -46,6 +46,9 @@ void copy_drawn(uint32_t* to, const uint32_t* from, size_t count);
 // `beneath_step` is 1, one colour when it is 0.
 void copy_drawn_over(uint32_t* to, const uint32_t* from, const uint32_t* beneath, size_t beneath_step,
                      size_t count);
+// As copy_drawn, each of the `count` pixels of `from` over two of `to`: a
+// row drawn at scale 2.
+void copy_drawn_doubled(uint32_t* to, const uint32_t* from, size_t count);
 
 // The bitmap turned `degrees` clockwise about its pixel `pivot_x, pivot_y`
 // set on the face point `face_x, face_y`: the part that lies on a face of

@@ -16,6 +16,18 @@ void put_row(uint32_t* to_row, const uint32_t* face_row, int64_t left, int32_t s
     return;
   }
   int64_t column = (from - left) / scale, into = (from - left) % scale;
+  if (scale == 2) {
+    // Whole blocks two at a time, several at once; a half block at either end.
+    if (into == 1) {
+      if (face_row[column] != kUndrawn) to_row[from] = face_row[column];
+      ++from, ++column;
+    }
+    const int64_t blocks = std::max<int64_t>(0, (to - from) / 2);
+    copy_drawn_doubled(to_row + from, face_row + column, size_t(blocks));
+    from += 2 * blocks, column += blocks;
+    if (from < to && face_row[column] != kUndrawn) to_row[from] = face_row[column];
+    return;
+  }
   for (int64_t x = from; x < to; into = 0, ++column) {
     const int64_t run = std::min<int64_t>(scale - into, to - x);
     if (uint32_t rgb = face_row[column]; rgb != kUndrawn) std::fill(to_row + x, to_row + x + run, rgb);
