@@ -15,7 +15,7 @@ fail() { echo "clean_slate_test: $*" >&2; exit 1; }
 rm -rf "$work"
 repo=$work/repo
 mkdir -p "$repo/scripts/lib"
-cp "$checkout/scripts/lib/clean-slate" "$checkout/scripts/lib/private-tmp" "$checkout/scripts/lib/figures.sh" "$repo/scripts/lib/"
+cp "$checkout/scripts/lib/"{clean-slate,private-tmp,figures.sh,help.sh} "$repo/scripts/lib/"
 # The stand-in reports what it sees, beside the slate's HOME, and writes a
 # page of times as the test command does.
 cat >"$repo/scripts/test" <<'STAND_IN'
