@@ -68,7 +68,7 @@ IndexedImage reduce_painted(const RgbaImage& painted, PaintedReport& report) {
 
 IndexedImage paint_bitmap(const BitmapArt& line, const std::filesystem::path& folder, PaintedReport& report) {
   const std::filesystem::path file = folder / line.painted;
-  const RgbaImage painted = read_image_file(file);
+  const RgbaImage painted = image_files::read_image_file(file);
   if ((line.width != 0 || line.height != 0) && (painted.width != line.width || painted.height != line.height)) {
     char what[160];
     std::snprintf(what, sizeof what, ": %d x %d pixels, but its line in the art table (bitmap 0x%04X) gives %d x %d",

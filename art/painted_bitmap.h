@@ -14,10 +14,13 @@
 #include <string>
 
 #include "art_registry.h"
-#include "image_file.h"
+#include "image_files/image_file.h"
 #include "indexed_image.h"
 
 namespace art {
+
+using image_files::ImageFileError;
+using image_files::RgbaImage;
 
 // What the reduction did, for the generator to say per file.
 struct PaintedReport {

@@ -321,8 +321,9 @@ endfunction()
 # build/<tree>/gauge_modules.txt: the deliverables' files, one path a line,
 # in the order of GAUGE_FOLDERS. Scripts read the module list from it. The
 # target `deliverables` builds just them. gauge_folder_modules.txt: every
-# gauge of GAUGE_FOLDERS, shipped or not, as "<file> <folder>", for the
-# closing list of scripts/build; gauge_module_settings.txt, below.
+# gauge of GAUGE_FOLDERS, shipped or not, as "<file> <folder> <target>", for
+# the closing list of scripts/build and for scripts/watch;
+# gauge_module_settings.txt, below.
 function(write_gauge_module_list)
   get_property(modules GLOBAL PROPERTY GAUGE_MODULES)
   add_custom_target(deliverables DEPENDS ${modules})
@@ -336,7 +337,7 @@ function(write_gauge_module_list)
   foreach(module ${modules})
     get_target_property(folder ${module} SOURCE_DIR)
     file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
-    string(APPEND lines "$<TARGET_FILE:${module}> ${folder}\n")
+    string(APPEND lines "$<TARGET_FILE:${module}> ${folder} ${module}\n")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_folder_modules.txt CONTENT "${lines}")
   # gauge_module_settings.txt: what each gauge of GAUGE_FOLDERS states for

@@ -1,7 +1,7 @@
 # The names Windows keeps for its devices: a file whose name is one of
 # these, in any case and with any extension (CON.gau, con.x.gau), opens the
 # device, not the file. A module cannot be called so; scripts/new-gauge
-# reads the same list.
+# checks the same list (print_gauge_lists.cmake).
 set(GAUGE_DEVICE_NAMES
   CON PRN AUX NUL
   COM1 COM2 COM3 COM4 COM5 COM6 COM7 COM8 COM9

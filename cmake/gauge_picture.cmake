@@ -3,7 +3,7 @@
 # add_gauge() names as PICTURE, and with its own catalogue files
 # (gauge_catalogue.cmake). A gauge that names none is drawn with each
 # variable its catalogue declares set away from its start (see
-# gauge_default_picture_settings below). The same settings place the face
+# gauge_default_picture_settings). The same settings place the face
 # for scripts/bench and scripts/soak. A deliverable's picture is the
 # README's, docs/<MODULE>.png; any other gauge's lies in its own folder,
 # picture.png. The target gauge_renders draws them all into renders/ of the
@@ -18,103 +18,19 @@
 # against what gaugehost draws now, so `ctest -R <folder>` runs it with the
 # gauge's other tests.
 
-# gauge_decimal_to_micro(<out> <number>): a decimal number (-12, 0.25) in
-# millionths, as an integer; <out> is empty for anything else (1e3, 0x10).
-function(gauge_decimal_to_micro out number)
-  set(${out} "" PARENT_SCOPE)
-  if(NOT number MATCHES "^([-+]?)([0-9]+)(\\.([0-9]*))?$")
-    return()
-  endif()
-  set(sign ${CMAKE_MATCH_1})
-  set(whole ${CMAKE_MATCH_2})
-  string(SUBSTRING "${CMAKE_MATCH_4}000000" 0 6 fraction)
-  string(REGEX REPLACE "^0+([0-9])" "\\1" whole "${whole}")
-  string(REGEX REPLACE "^0+([0-9])" "\\1" fraction "${fraction}")
-  math(EXPR micro "${whole} * 1000000 + ${fraction}")
-  if(sign STREQUAL "-")
-    math(EXPR micro "0 - ${micro}")
-  endif()
-  set(${out} ${micro} PARENT_SCOPE)
-endfunction()
-
-# gauge_micro_to_decimal(<out> <millionths>): back to the shortest decimal.
-function(gauge_micro_to_decimal out micro)
-  set(sign "")
-  if(micro LESS 0)
-    set(sign "-")
-    math(EXPR micro "0 - ${micro}")
-  endif()
-  math(EXPR whole "${micro} / 1000000")
-  math(EXPR fraction "${micro} % 1000000 + 1000000")
-  string(SUBSTRING ${fraction} 1 6 fraction)
-  string(REGEX REPLACE "0+$" "" fraction "${fraction}")
-  if(fraction)
-    set(${out} "${sign}${whole}.${fraction}" PARENT_SCOPE)
-  else()
-    set(${out} "${sign}${whole}" PARENT_SCOPE)
-  endif()
-endfunction()
-
 # gauge_default_picture_settings(<file> <gauge folder>): writes <file>, a
-# `set` line for each variable the folder's catalogue files declare, at the
-# middle between its start (start=, else 0) and the end of its range
-# farther from the start (the upper one when both are as far): away from
-# rest wherever the range allows, and inside it. An s32 or bits variable
-# takes the whole number next to that middle toward the start, or the far
-# end when that is the start itself. A variable whose numbers are not plain
-# decimals is left out, with a comment that says so.
+# `set` line for each variable the folder's catalogue files declare, away
+# from rest: file_facts picture-settings (host/file_facts/
+# default_picture_settings.h) reads them as gaugehost does.
 function(gauge_default_picture_settings file folder)
   file(GLOB catalogues ${folder}/*.catalogue)
   list(SORT catalogues)
-  if(NOT CMAKE_SCRIPT_MODE_FILE)
-    # Written again when a catalogue changes (gauge_catalogue_options
-    # notices a new one).
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogues})
-  endif()
-  set(lines "# Written by the build: no PICTURE in add_gauge(), so each variable of the\n# gauge's catalogue half-way from its start to the far end of its range.\n")
-  foreach(catalogue ${catalogues})
-    file(STRINGS ${catalogue} declarations REGEX "^[ \t]*variable[ \t]")
-    foreach(line ${declarations})
-      if(NOT line MATCHES "^[ \t]*variable[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([a-z0-9]+)")
-        continue()
-      endif()
-      set(number ${CMAKE_MATCH_1})
-      set(name ${CMAKE_MATCH_2})
-      set(type ${CMAKE_MATCH_3})
-      set(start 0)
-      if(line MATCHES "[ \t]start=([^ \t]+)")
-        set(start ${CMAKE_MATCH_1})
-      endif()
-      if(NOT line MATCHES "[ \t]range=([^ \t]+)\\.\\.([^ \t]+)")
-        string(APPEND lines "# ${name}: no range, left at its start\n")
-        continue()
-      endif()
-      gauge_decimal_to_micro(low ${CMAKE_MATCH_1})
-      gauge_decimal_to_micro(high ${CMAKE_MATCH_2})
-      gauge_decimal_to_micro(start ${start})
-      if(low STREQUAL "" OR high STREQUAL "" OR start STREQUAL "")
-        string(APPEND lines "# ${name}: its start or range is no plain decimal, left at its start\n")
-        continue()
-      endif()
-      math(EXPR up "${high} - ${start}")
-      math(EXPR down "${start} - ${low}")
-      set(far ${high})
-      if(down GREATER up)
-        set(far ${low})
-      endif()
-      math(EXPR value "(${start} + ${far}) / 2")
-      if(NOT type STREQUAL "f64")
-        # Whole numbers: truncating toward the start's side of the middle.
-        math(EXPR value "(${value} - ${start}) / 1000000 * 1000000 + ${start}")
-        if(value EQUAL start)
-          set(value ${far})
-        endif()
-      endif()
-      gauge_micro_to_decimal(value ${value})
-      string(APPEND lines "set ${number} ${value}  # ${name}\n")
-    endforeach()
-  endforeach()
-  file(CONFIGURE OUTPUT ${file} CONTENT "${lines}")
+  # Written again when a catalogue changes (gauge_catalogue_options
+  # notices a new one).
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogues})
+  get_filename_component(dir ${file} DIRECTORY)
+  file(MAKE_DIRECTORY ${dir})
+  gauge_file_facts(picture-settings ${file} ${catalogues})
 endfunction()
 
 # remember_gauge_showing(<list> <module target> <module name> <shipped>

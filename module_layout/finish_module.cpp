@@ -8,7 +8,7 @@
 #include "linked_module.h"
 #include "little_endian.h"
 #include "pe_checksum.h"
-#include "pe_format.h"
+#include "pe_layout.h"
 
 namespace module_layout {
 namespace {

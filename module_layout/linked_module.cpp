@@ -4,7 +4,7 @@
 
 #include "layout_error.h"
 #include "little_endian.h"
-#include "pe_format.h"
+#include "pe_layout.h"
 
 namespace module_layout {
 namespace {

@@ -1,5 +1,7 @@
 #include "drawing/canvas.h"
 
+#include "image_files/image_limits.h"
+
 #include <emmintrin.h>
 
 #include <algorithm>
@@ -19,7 +21,6 @@ uint16_t u16_at(std::span<const uint8_t> b, size_t at) { return uint16_t(b[at] |
 
 constexpr size_t kInfoHeaderSize = 40;
 constexpr size_t kColourTableSize = 256 * 4;
-constexpr int32_t kLargestSide = 8192;
 
 }  // namespace
 
@@ -35,8 +36,9 @@ Bitmap decode_bitmap_resource(std::span<const uint8_t> bytes, const std::string&
   if (header_size != kInfoHeaderSize) throw fail("header size " + std::to_string(header_size) + ", not 40");
   if (planes != 1 || bits != 8) throw fail(std::to_string(planes) + " plane(s) of " + std::to_string(bits) + " bits per pixel; gaugehost reads 1 plane of 8");
   if (compression != 0) throw fail("compression " + std::to_string(compression) + "; gaugehost reads uncompressed bitmaps");
-  if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide)
-    throw fail("size " + std::to_string(width) + " x " + std::to_string(height) + " (width and height 1 to 8192, rows bottom-up)");
+  if (width <= 0 || height <= 0 || width > kLargestImageSide || height > kLargestImageSide)
+    throw fail("size " + std::to_string(width) + " x " + std::to_string(height) + " (width and height 1 to " +
+               std::to_string(kLargestImageSide) + ", rows bottom-up)");
   if (colours_used != 0 && colours_used != 256) throw fail(std::to_string(colours_used) + " colours used; gaugehost reads 256-entry colour tables");
   size_t stride = (size_t(width) + 3) & ~size_t(3);
   size_t pixel_bytes = stride * size_t(height);

@@ -5,5 +5,5 @@
 #include "drawing/canvas.h"
 
 // Throws HostError "<path>: ..." for a file that is missing, no PNG or BMP,
-// damaged, or larger than 8192 pixels a side.
+// damaged, or larger than kLargestImageSide a side (image_files/).
 Bitmap read_image_file(const std::string& path);

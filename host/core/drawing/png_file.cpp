@@ -1,10 +1,9 @@
-#include <stb_image_write.h>
-
 #include "drawing/png_file.h"
 
 #include <vector>
 
 #include "base/host_error.h"
+#include "image_files/png_file.h"
 
 void write_png(const Bitmap& bitmap, const std::string& path, int scale) {
   if (scale < 1 || scale > 16) throw HostError("scale " + std::to_string(scale) + " is outside 1 to 16");
@@ -12,7 +11,8 @@ void write_png(const Bitmap& bitmap, const std::string& path, int scale) {
   if (wide * high > kLargestPngPixels)
     throw HostError(path + ": a bitmap of " + std::to_string(wide) + " x " + std::to_string(high) + " pixels (" +
                     std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) + " at scale " +
-                    std::to_string(scale) + ") is more than gaugehost writes, 8192 x 8192 pixels in all");
+                    std::to_string(scale) + ") is more than gaugehost writes, " + std::to_string(kLargestImageSide) + " x " +
+                    std::to_string(kLargestImageSide) + " pixels in all");
   const int w = int(wide), h = int(high);
   std::vector<uint8_t> rgb(size_t(w) * h * 3);
   for (int y = 0; y < h; ++y)
@@ -21,7 +21,7 @@ void write_png(const Bitmap& bitmap, const std::string& path, int scale) {
       uint8_t* out = &rgb[(size_t(y) * w + x) * 3];
       out[0] = uint8_t(p >> 16), out[1] = uint8_t(p >> 8), out[2] = uint8_t(p);
     }
-  if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3))
+  if (!image_files::write_png_file(path, w, h, 3, rgb.data()))
     throw HostError("cannot write " + path);
 }
 
@@ -33,14 +33,8 @@ std::vector<uint8_t> bitmap_png(const Bitmap& bitmap, bool black_see_through) {
     pixels.insert(pixels.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
     if (black_see_through) pixels.push_back(p == kUndrawn ? 0 : 255);
   }
-  std::vector<uint8_t> file;
-  auto append = [](void* context, void* data, int size) {
-    auto* bytes = static_cast<const uint8_t*>(data);
-    static_cast<std::vector<uint8_t>*>(context)->insert(static_cast<std::vector<uint8_t>*>(context)->end(), bytes,
-                                                        bytes + size);
-  };
-  if (!stbi_write_png_to_func(append, &file, bitmap.width, bitmap.height, channels, pixels.data(),
-                              bitmap.width * channels))
+  std::vector<uint8_t> file = image_files::png_bytes(bitmap.width, bitmap.height, channels, pixels.data());
+  if (file.empty())
     throw HostError("cannot encode a " + std::to_string(bitmap.width) + " x " + std::to_string(bitmap.height) +
                     " bitmap as PNG");
   return file;

@@ -1,7 +1,7 @@
 // Writes a canvas as an RGB PNG, each face pixel as a `scale` x `scale`
 // block; throws HostError when the file cannot be written, or when the
 // scaled bitmap would hold more than kLargestPngPixels (its pixels are
-// put together in memory first, and a panel of 8192 x 8192 at scale 16
+// put together in memory first, and the largest panel at scale 16
 // would need 48 GiB).
 #pragma once
 #include <cstdint>
@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "drawing/canvas.h"
+#include "image_files/image_limits.h"
 
-inline constexpr int64_t kLargestPngPixels = int64_t{8192} * 8192;
+inline constexpr int64_t kLargestPngPixels = int64_t{kLargestImageSide} * kLargestImageSide;
 
 void write_png(const Bitmap& bitmap, const std::string& path, int scale);
 

@@ -5,7 +5,7 @@
 
 #include "base/host_error.h"
 #include "module_file/module_file_watch.h"
-#include "module_file/pe_format.h"
+#include "module_file/pe_offsets.h"
 
 using namespace pe_format;
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "module_file/pe_format.h"
+#include "module_file/pe_offsets.h"
 
 using namespace pe_format;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "module_file/pe_format.h"
+#include "module_file/pe_offsets.h"
 
 using namespace pe_format;
 

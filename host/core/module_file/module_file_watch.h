@@ -28,9 +28,12 @@ class ModuleFileWatch {
   // `taken`: the file as it was when the module now shown was read.
   explicit ModuleFileWatch(const FileStamp& taken) : taken_(taken), previous_(taken) {}
 
+  // How often a watcher (the viewer, gaugehost watch) polls: a rebuilt
+  // module shows within a quarter of a second of standing still.
+  static constexpr int kPollMilliseconds = 250;
   // Polls an empty file must stand still for before it is offered (and
-  // refused): 5 seconds at the viewer's 4 polls a second.
-  static constexpr int kEmptyFileStillPolls = 20;
+  // refused): 5 seconds.
+  static constexpr int kEmptyFileStillPolls = 5000 / kPollMilliseconds;
 
   // One poll: true when the file exists, differs from the one last taken
   // and is as it was at the previous poll (at the previous

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "image_files/image_limits.h"
+
 // Whether a command's MODULE operand names a panel file: a name ending in
 // ".panel".
 bool is_panel_path(const std::string& path);
 
 // Panel sizes, places and scales stay within these.
-inline constexpr int32_t kLargestPanelSide = 8192;
+inline constexpr int32_t kLargestPanelSide = kLargestImageSide;
 inline constexpr int32_t kLargestPanelScale = 8;
 
 // A `gauge` line: one placement of one gauge of a module.

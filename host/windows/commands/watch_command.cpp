@@ -10,13 +10,11 @@
 #include "commands.h"
 #include "commands/variable_settings.h"
 #include "module_file/module_copies.h"
+#include "module_file/module_file_watch.h"
 #include "jobs/picture_watch.h"
 #include "system_copy_files.h"
 
 namespace {
-
-// As often as the viewer polls: ModuleFileWatch counts in its polls.
-constexpr DWORD kPollMilliseconds = 250;
 
 std::atomic<bool> stopping{false};
 
@@ -52,7 +50,7 @@ int watch_command(const CommandLine& line) {
   SetConsoleCtrlHandler(stop_on_break, TRUE);
   say(watch.draw());
   while (!stopping) {
-    Sleep(kPollMilliseconds);
+    Sleep(ModuleFileWatch::kPollMilliseconds);
     if (std::optional<std::string> said = watch.poll()) say(*said);
   }
   return 0;

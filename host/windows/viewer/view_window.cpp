@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cursor_mapping.h"
+#include "module_file/module_file_watch.h"
 #include "view/face_point.h"
 #include "view/view_keys.h"
 #include "view/view_layout.h"
@@ -82,7 +83,7 @@ ViewWindow::ViewWindow(const std::string& path, int scale, Catalogue catalogue)
     std::printf("gaugehost view: %s\n", variable_offer_line(v).c_str());
   std::fflush(stdout);
   SetTimer(window_, kFrameTimer, kFrameMilliseconds, nullptr);
-  SetTimer(window_, kWatchTimer, kWatchMilliseconds, nullptr);
+  SetTimer(window_, kWatchTimer, ModuleFileWatch::kPollMilliseconds, nullptr);
 }
 
 ViewWindow::~ViewWindow() {

@@ -24,7 +24,6 @@
 class ViewWindow {
  public:
   static constexpr UINT kFrameMilliseconds = 40;  // 25 frames a second
-  static constexpr UINT kWatchMilliseconds = 250;  // polls of the module file
 
   // Loads and installs the module, or the panel file's modules, first:
   // throws HostError when it cannot.

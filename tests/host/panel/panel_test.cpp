@@ -164,8 +164,8 @@ TEST(Panel, RefusesWhatTheFileNamesButCannotBeAtItsLine) {
       {panel + "catalogue none.catalogue\ngauge a two_gauges.gau\n",
        "2: cannot open the catalogue file none.catalogue"},
       {"panel 200 80 background=none.png\ngauge a two_gauges.gau\n",
-       "1: background none.png: cannot open the image file"},
-      {"panel 200 80 background=bad.png\ngauge a two_gauges.gau\n", "1: background bad.png: not a PNG or BMP image"},
+       "1: background none.png: missing: no such file"},
+      {"panel 200 80 background=bad.png\ngauge a two_gauges.gau\n", "1: background bad.png: not an image: neither a PNG nor a BMP file"},
       {"panel 200 80 background=small.png\ngauge a two_gauges.gau\n",
        "1: the background image is 10 x 10; the panel is 200 x 80"},
   };

@@ -1,4 +1,4 @@
-#include "image_file.h"
+#include "image_files/image_file.h"
 
 #include <stb_image.h>
 
@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace art {
+namespace image_files {
 namespace {
 
 constexpr std::array<uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -87,7 +87,7 @@ Header bmp_header(const std::vector<uint8_t>& bytes, const Refusal& refuse) {
   const int64_t rows = height < 0 ? -height : height;
   const uint32_t bits = le16(bytes, 28), compression = le32(bytes, 30), pixels_at = le32(bytes, 10);
   const bool uncompressed = compression == 0 || compression == 3;  // BI_RGB, BI_BITFIELDS
-  if (uncompressed && width > 0 && rows > 0 && width <= kLargestBitmapSide && rows <= kLargestBitmapSide) {
+  if (uncompressed && width > 0 && rows > 0 && width <= kLargestImageSide && rows <= kLargestImageSide) {
     const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
     const uint64_t needed = uint64_t{pixels_at} + stride * static_cast<uint64_t>(rows);
     if (needed > bytes.size())
@@ -102,9 +102,9 @@ void check_size(Header header, const Refusal& refuse) {
   if (header.width <= 0) refuse("0 pixels wide (width " + std::to_string(header.width) + " in its header)");
   if (header.height == 0) refuse("0 pixels high");
   const int64_t rows = header.height < 0 ? -header.height : header.height;
-  if (header.width > kLargestBitmapSide || rows > kLargestBitmapSide)
+  if (header.width > kLargestImageSide || rows > kLargestImageSide)
     refuse(size_text(header.width, rows) + " pixels: larger than a bitmap may be (at most " +
-           std::to_string(kLargestBitmapSide) + " on each side)");
+           std::to_string(kLargestImageSide) + " on each side)");
 }
 
 }  // namespace
@@ -117,6 +117,7 @@ RgbaImage read_image_file(const std::filesystem::path& file) {
   if (!in || std::filesystem::is_directory(file, ec)) refuse("cannot be read");
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (bytes.empty()) refuse("not an image: the file is empty");
+  if (bytes.size() > 0x7FFFFFFF) refuse("not an image: over 2 GiB, more than stb_image reads");
 
   Header header{};
   if (starts_with(bytes, kPngSignature)) {
@@ -144,4 +145,4 @@ RgbaImage read_image_file(const std::filesystem::path& file) {
   return image;
 }
 
-}  // namespace art
+}  // namespace image_files
