@@ -96,13 +96,16 @@ echo "  the watch's lines:"
 sed 's/^/    /' "$work/watch.out"
 
 # The page holds one section per kind of machine; a run rewrites its own
-# and keeps the other's, so that both figures stand side by side.
-page=docs/figures/edit-to-picture.md
+# and keeps the other's (from the last run's page, else the committed one),
+# so that both figures stand side by side.
+page=$(figures_page edit-to-picture)
+last_page=$page
+[ -f "$last_page" ] || last_page=$(figures_published edit-to-picture)
 declare -A heading=([native]="Where Windows programs run" [emulated]="Where Windows programs are emulated")
 # section KIND: that kind's section of the page as it stands (empty when none).
 section() {
-  [ -f "$page" ] || return 0
-  awk -v h="## ${heading[$1]}" '$0 == h { on = 1; print; next } /^## / { on = 0 } on' "$page"
+  [ -f "$last_page" ] || return 0
+  awk -v h="## ${heading[$1]}" '$0 == h { on = 1; print; next } /^## / { on = 0 } on' "$last_page"
 }
 this_section() {
   echo "## ${heading[$kind]}"
@@ -132,4 +135,4 @@ if [ "$kind" = native ]; then native_section=$(this_section); else emulated_sect
     if [ -n "$text" ]; then printf '\n%s\n' "$text"; fi
   done
 } >"$page"
-echo "=== figures written to $page"
+figures_written edit-to-picture
