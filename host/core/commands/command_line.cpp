@@ -49,6 +49,8 @@ constexpr OptionSpec bench_options[] = {
     set_option,
     {"--sweep", "VAR=STEP", OptionKind::setting, 0, 0, 0, false,
      "add STEP to VAR before every frame, so that what it moves is drawn anew"},
+    {"--gauges", "N", OptionKind::whole, 0, 100000, 0, false, "of a panel, time only its first N gauges (0: all)"},
+    {"--name", "NAME", OptionKind::text, 0, 0, 0, false, "the run's name in the report"},
     catalogue_option,
 };
 
@@ -137,8 +139,8 @@ constexpr CommandSpec commands[] = {
      "machine-readable line per figure:\n"
      "  bench <module> <figure> <value>\n"
      "A MODULE whose name ends in \".panel\" is a panel file: a frame is every\n"
-     "gauge's frame and composing the panel; the floor every gauge's floor and\n"
-     "each canvas copied once.\n",
+     "gauge's frame and composing the panel where pictures changed; the floor\n"
+     "every gauge's floor and each changed canvas copied once onto the panel.\n",
      bench_options},
     {CommandId::soak, "soak", module_operand, "many whole lifecycles: no growth, no drift",
      "Runs N cycles of module_init, two installations of the gauge (install,\n"

@@ -66,7 +66,7 @@ Bitmap decode_bitmap_resource(std::span<const uint8_t> bytes, const std::string&
 // Copies a row of pixels over `to`, leaving it where `from` is pure black.
 // Four pixels at a time with SSE2 (every x86 processor gaugehost runs on),
 // then one by one.
-__attribute__((target("sse2"))) static void copy_drawn(uint32_t* to, const uint32_t* from, size_t count) {
+__attribute__((target("sse2"))) static void copy_drawn_sse2(uint32_t* to, const uint32_t* from, size_t count) {
   size_t i = 0;
   const __m128i undrawn = _mm_set1_epi32(int32_t(kUndrawn));
   for (; i + 4 <= count; i += 4) {
@@ -80,13 +80,15 @@ __attribute__((target("sse2"))) static void copy_drawn(uint32_t* to, const uint3
     if (from[i] != kUndrawn) to[i] = from[i];
 }
 
+void copy_drawn(uint32_t* to, const uint32_t* from, size_t count) { copy_drawn_sse2(to, from, count); }
+
 void draw_bitmap(Canvas& canvas, const Bitmap& bitmap, int32_t x, int32_t y) {
   // Clipped once to the canvas, then row copies that skip pure black.
   int64_t left = std::max<int64_t>(0, -int64_t{x}), right = std::min<int64_t>(bitmap.width, int64_t{canvas.width} - x);
   int64_t top = std::max<int64_t>(0, -int64_t{y}), bottom = std::min<int64_t>(bitmap.height, int64_t{canvas.height} - y);
   if (left >= right) return;
   for (int64_t row = top; row < bottom; ++row)
-    copy_drawn(canvas.pixels.data() + size_t(y + row) * canvas.width + size_t(x + left),
+    copy_drawn_sse2(canvas.pixels.data() + size_t(y + row) * canvas.width + size_t(x + left),
                bitmap.pixels.data() + size_t(row) * bitmap.width + left, size_t(right - left));
 }
 

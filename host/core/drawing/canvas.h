@@ -38,6 +38,9 @@ struct Canvas : Bitmap {
 
 // Top left corner of the bitmap at (x, y); pure black left undrawn.
 void draw_bitmap(Canvas& canvas, const Bitmap& bitmap, int32_t x, int32_t y);
+// One row of `count` pixels over `to`, left as it is where `from` is pure
+// black.
+void copy_drawn(uint32_t* to, const uint32_t* from, size_t count);
 
 // The bitmap turned `degrees` clockwise about its pixel `pivot_x, pivot_y`
 // set on the face point `face_x, face_y`: the part that lies on a face of

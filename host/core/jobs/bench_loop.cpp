@@ -44,6 +44,13 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
   panel.tick();  // bitmaps decoded, text painters warm
   panel.compose();
 
+  // Which gauges' pictures changed in each frame, by their canvas numbers.
+  const size_t count = panel.gauges().size();
+  std::vector<uint64_t> numbers(count);
+  auto canvas_number = [&](size_t i) { return panel.gauges()[i].installation->host().canvas_number(); };
+  for (size_t i = 0; i < count; ++i) numbers[i] = canvas_number(i);
+  std::vector<uint8_t> changed(size_t(frames) * count);
+
   double update = 0, generate = 0, draw = 0, compose = 0;
   double start = seconds_now();
   for (long f = 0; f < frames; ++f) {
@@ -61,6 +68,11 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
     double t4 = seconds_now();
     panel.compose();
     compose += seconds_now() - t4;
+    for (size_t i = 0; i < count; ++i) {
+      uint64_t now = canvas_number(i);
+      changed[size_t(f) * count + i] = now != numbers[i];
+      numbers[i] = now;
+    }
   }
   double frame_time = (seconds_now() - start) / frames;
 
@@ -83,25 +95,39 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
   Canvas panel_floor(panel.file().width, panel.file().height);
   start = seconds_now();
   for (long f = 0; f < frames; ++f)
-    for (Floor& floor : floors) {
+    for (size_t i = 0; i < count; ++i) {
+      Floor& floor = floors[i];
       copy_spans(floor.canvas, floor.spans);
-      copy_spans(panel_floor, {{floor.canvas.pixels.data(), floor.canvas.width, floor.canvas.height, floor.x, floor.y}});
+      if (changed[size_t(f) * count + i])
+        copy_spans(panel_floor,
+                   {{floor.canvas.pixels.data(), floor.canvas.width, floor.canvas.height, floor.x, floor.y}});
     }
   double floor_time = (seconds_now() - start) / frames;
+  size_t changes = 0;
+  for (uint8_t c : changed) changes += c;
 
   return {.frames = frames, .width = panel.file().width, .height = panel.file().height, .elements = elements,
           .element_pixels = floor_pixels, .frame = frame_time, .update = update / frames,
           .generate = generate / frames, .draw = draw / frames, .floor = floor_time,
-          .gauges = panel.gauges().size(), .compose = compose / frames};
+          .panel = true, .gauges = count, .compose = compose / frames, .changed = double(changes) / double(frames)};
 }
 
-std::string bench_target(ModulePort& port, const std::string& path, SimulatorModel& model, long frames,
+std::string bench_target(ModulePort& port, const BenchTarget& target, SimulatorModel& model, long frames,
                          const std::vector<VariableSetting>& sweeps, double (*seconds_now)(),
                          const std::function<std::string(const std::vector<GaugeModule*>&)>& painter_line) {
-  std::string name = path.substr(path.find_last_of("/\\") + 1);
-  if (!sweeps.empty()) name += ":sweep";
+  const std::string& path = target.path;
+  std::string name = target.name;
+  if (name.empty()) {
+    name = path.substr(path.find_last_of("/\\") + 1);
+    // Appended piece by piece: GCC 12 takes `+` on string temporaries for an
+    // overlapping copy (-Wrestrict) that cannot happen.
+    if (target.gauges != 0) name.append(":").append(std::to_string(target.gauges));
+    if (!sweeps.empty()) name += ":sweep";
+  }
   if (is_panel_path(path)) {
-    Panel panel(port, read_panel_file(path), model);
+    PanelFile file = read_panel_file(path);
+    if (target.gauges != 0 && target.gauges < file.gauges.size()) file.gauges.resize(target.gauges);
+    Panel panel(port, std::move(file), model);
     BenchFigures figures = bench_panel_frames(panel, model, frames, sweeps, seconds_now);
     return bench_report(name, figures, painter_line(panel.modules()));
   }
@@ -124,8 +150,8 @@ std::string bench_report(const std::string& name, const BenchFigures& b, const s
   const double us = 1e6;
   std::string text = printed("%s: %ld frames of %d x %d, %zu elements (%zu element pixels)\n", name.c_str(), b.frames,
                              int(b.width), int(b.height), b.elements, b.element_pixels);
-  const bool on_panel = b.gauges > 1 || b.compose > 0;
-  if (on_panel) text += printed("  %zu gauges on one panel\n", b.gauges);
+  const bool on_panel = b.panel;
+  if (on_panel) text += printed("  %zu gauges on one panel, %.1f of them changed per frame\n", b.gauges, b.changed);
   text += printed("  frame   %10.1f us  %10.0f frames per second\n", b.frame * us, 1 / b.frame);
   text += printed("    update   %8.1f us\n    generate %8.1f us\n    draw     %8.1f us\n", b.update * us,
                   b.generate * us, b.draw * us);
@@ -133,18 +159,20 @@ std::string bench_report(const std::string& name, const BenchFigures& b, const s
   text += printed("  floor   %10.1f us  (copying each element's pixels once)\n", b.floor * us);
   text += painter_line;
   text += printed("  frame / floor %6.2f\n", b.frame / b.floor);
+  text += printed("  at 25 frames per second %5.2f%% of one core\n", 25 * b.frame * 100);
   const struct {
     const char* what;
     double value;
   } figures[] = {
       {"frames_per_second", 1 / b.frame}, {"frame_us", b.frame * us},       {"update_us", b.update * us},
       {"generate_us", b.generate * us},   {"draw_us", b.draw * us},         {"floor_us", b.floor * us},
-      {"frame_over_floor", b.frame / b.floor},
+      {"frame_over_floor", b.frame / b.floor}, {"core_at_25_fps", 25 * b.frame},
   };
   for (const auto& f : figures) text += printed("bench %s %s %.3f\n", name.c_str(), f.what, f.value);
   if (on_panel) {
     text += printed("bench %s gauges %zu\n", name.c_str(), b.gauges);
     text += printed("bench %s compose_us %.3f\n", name.c_str(), b.compose * us);
+    text += printed("bench %s changed_gauges %.3f\n", name.c_str(), b.changed);
   }
   return text;
 }

@@ -8,8 +8,9 @@
 // the size of the face: no turning, no colour lookup, no see-through test.
 //
 // On a panel (panel.h) a frame is every gauge's frame in the panel's order,
-// then composing the panel's picture; the floor is every gauge's floor,
-// then each gauge's canvas copied once onto the panel, row by row.
+// then composing the panel's picture, where gauges changed; the floor of
+// each frame is every gauge's floor, then the canvas of each gauge whose
+// picture changed in that frame copied once onto the panel, row by row.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -26,8 +27,10 @@ struct BenchFigures {
   int32_t width, height;  // the face, or the panel
   size_t elements, element_pixels;
   double frame, update, generate, draw, floor;
+  bool panel = false;      // whether the frames were a panel's
   size_t gauges = 1;       // on a panel, its gauges
   double compose = 0;      // on a panel, composing its picture
+  double changed = 0;      // on a panel, the gauges whose picture changed, per frame
 };
 
 // `frames` frames of an installed session's gauge, each after the sweeps
@@ -40,14 +43,23 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
                                 const std::vector<VariableSetting>& sweeps, double (*seconds_now)());
 
 // What `gaugehost bench` prints of a module or a panel file (is_panel_path)
-// loaded through the port on the model. `painter_line` is asked, before
-// the modules unload, for the text painters' line (bench_report).
-std::string bench_target(ModulePort& port, const std::string& path, SimulatorModel& model, long frames,
+// loaded through the port on the model; of a panel, only its first
+// `gauges` gauges when that is not 0. The report's name is `name`, or the
+// file's name with ":N" for the gauges kept and ":sweep" when sweeping.
+// `painter_line` is asked, before the modules unload, for the text
+// painters' line (bench_report).
+struct BenchTarget {
+  std::string path, name;
+  size_t gauges = 0;
+};
+std::string bench_target(ModulePort& port, const BenchTarget& target, SimulatorModel& model, long frames,
                          const std::vector<VariableSetting>& sweeps, double (*seconds_now)(),
                          const std::function<std::string(const std::vector<GaugeModule*>&)>& painter_line);
 
 // The report: a few lines for people, then one `bench NAME FIGURE VALUE`
-// line per figure for scripts; a panel's also give its gauges and the
-// time composing its picture (`gauges`, `compose_us`). `painter_line` is
+// line per figure for scripts; a panel's also give its gauges, the time
+// composing its picture and the gauges changed per frame (`gauges`,
+// `compose_us`, `changed_gauges`). Every report gives what 25 frames a
+// second take of one core (`core_at_25_fps`, a fraction). `painter_line` is
 // the text painter's own line, ending in a newline, or empty.
 std::string bench_report(const std::string& name, const BenchFigures& figures, const std::string& painter_line);

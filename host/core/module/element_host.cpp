@@ -1,6 +1,8 @@
 #include "module/element_host.h"
 
 #include <algorithm>
+#include <atomic>
+#include <string_view>
 
 #include "abi_guard.h"
 #include "base/number_text.h"
@@ -65,6 +67,7 @@ void ElementHost::install(ElementHeader* root, uint32_t) {
   }
   const Bitmap& face = bitmap(gauge_.root()->header.resource_id);
   canvas_ = std::make_unique<Canvas>(face.width, face.height);
+  canvas_number_ = 0;  // a fresh canvas, drawn at the next plot
   installed_ = true;
 }
 
@@ -93,9 +96,52 @@ void ElementHost::generate(ElementHeader* root, uint32_t) {
   require_installed("generate_elements");
 }
 
+namespace {
+
+void append(std::vector<uint8_t>& bytes, const void* from, size_t count) {
+  const auto* b = static_cast<const uint8_t*>(from);
+  bytes.insert(bytes.end(), b, b + count);
+}
+
+// Everything a plot draws from but the bitmaps, which an installation keeps
+// as they were loaded: each element's record as it stands, what update
+// kept of it, its scale table and its text.
+void drawn_from(const GaugeGraph& gauge, const std::vector<ElementState>& states, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  for (size_t i = 0; i < gauge.elements.size(); ++i) {
+    const ElementNode& node = gauge.elements[i];
+    const ElementState& state = states[i];
+    append(bytes, node.element, node.kind->size);
+    append(bytes, &state.shown, sizeof state.shown);
+    append(bytes, &state.slide_x, sizeof state.slide_x);
+    append(bytes, &state.slide_y, sizeof state.slide_y);
+    if (node.kind->scale) {
+      ElementScale scale = node.kind->scale(node.element);
+      if (scale.points) append(bytes, scale.points, scale.count * sizeof(ScalePoint));
+    }
+    if (node.kind->drawn_text) {
+      std::string_view text = node.kind->drawn_text(node.element, state);
+      size_t size = text.size();
+      append(bytes, &size, sizeof size);
+      append(bytes, text.data(), text.size());
+    }
+  }
+}
+
+// Canvas numbers, counted over every installation of the process.
+uint64_t next_canvas_number() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
 void ElementHost::plot(ElementHeader* root) {
   require_root(root, "plot_elements");
   require_installed("plot_elements");
+  drawn_from(gauge_, states_, drawing_from_);
+  if (canvas_number_ != 0 && drawing_from_ == drawn_from_) return;
+  canvas_number_ = 0;  // until the whole tree is drawn: a plot cut short by a fault stands for nothing
   // The root comes first onto a black canvas, and its pure black stays black
   // undrawn or copied: a root that fills the canvas is copied whole.
   size_t first = 0;
@@ -112,6 +158,8 @@ void ElementHost::plot(ElementHeader* root) {
     const ElementNode& node = gauge_.elements[i];
     node.kind->draw(*this, *canvas_, node.element, states_[i]);
   }
+  std::swap(drawn_from_, drawing_from_);
+  canvas_number_ = next_canvas_number();
 }
 
 void ElementHost::kill(ElementHeader* root) {

@@ -10,7 +10,9 @@
 //   update    refreshes element variables from the model, calls the icon,
 //             needle and string callbacks
 //   plot      draws the tree onto a fresh canvas, each element before its
-//             children
+//             children; when nothing it draws from has changed since the
+//             last plot (every element's record, what update kept of it,
+//             its text and scale table), the canvas stands as it was
 //
 // Every call into the module goes through the ABI guard. A broken record or
 // bitmap throws HostError.
@@ -60,6 +62,12 @@ class ElementHost : public ElementResources {
   const std::vector<uint32_t>& looked_up_variables() const { return looked_up_variables_; }
   // What plot drew last; null before the first plot.
   const Canvas* canvas() const { return canvas_.get(); }
+  // A number for what the canvas shows: a new one whenever plot draws it
+  // anew, the same while plot leaves it standing, so that whoever copies
+  // the canvas can tell that it shows what it showed. No two drawings of
+  // any installations in one process share a number; 0 before the first
+  // plot.
+  uint64_t canvas_number() const { return canvas_number_; }
   const std::optional<MouseTree>& mouse_tree() const { return mouse_tree_; }
   const GaugeGraph& gauge() const { return gauge_; }
   // What update and plot left of element i of gauge().elements.
@@ -88,6 +96,10 @@ class ElementHost : public ElementResources {
   std::vector<std::unique_ptr<char[]>> text_buffers_;
   std::vector<ElementState> states_;  // by index in gauge_.elements
   std::unique_ptr<Canvas> canvas_;
+  uint64_t canvas_number_ = 0;
+  // What the canvas was drawn from, byte by byte, and the same of this
+  // plot's (kept to spare an allocation per frame).
+  std::vector<uint8_t> drawn_from_, drawing_from_;
   std::optional<MouseTree> mouse_tree_;
   const MouseArea* mouse_list_ = nullptr;
   std::vector<uint32_t> looked_up_variables_;

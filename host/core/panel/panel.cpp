@@ -1,5 +1,6 @@
 #include "panel/panel.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,7 +9,6 @@
 #include "base/host_error.h"
 #include "drawing/image_file.h"
 #include "model/catalogue_file.h"
-#include "panel/panel_picture.h"
 
 namespace {
 
@@ -164,12 +164,64 @@ bool Panel::drawn() const {
   return true;
 }
 
-const Canvas& Panel::compose() {
+std::vector<PlacedCanvas> Panel::placed_canvases() const {
   std::vector<PlacedCanvas> placed;
   placed.reserve(gauges_.size());
   for (const Gauge& g : gauges_)
     if (const Canvas* canvas = g.installation ? g.installation->host().canvas() : nullptr)
       placed.push_back({canvas, g.placement->x, g.placement->y, g.placement->scale});
-  compose_panel(canvas_, {background_image_ ? &*background_image_ : nullptr, file_.background}, placed);
+  return placed;
+}
+
+PanelBackground Panel::background() const {
+  return {background_image_ ? &*background_image_ : nullptr, file_.background};
+}
+
+const Canvas& Panel::compose() {
+  // What each gauge's box shows now.
+  std::vector<Composed> now(gauges_.size());
+  for (size_t i = 0; i < gauges_.size(); ++i) {
+    const Gauge& g = gauges_[i];
+    const Canvas* canvas = g.installation ? g.installation->host().canvas() : nullptr;
+    if (!canvas) continue;
+    const PanelGauge& p = *g.placement;
+    now[i] = {canvas, g.installation->host().canvas_number(),
+              {p.x, p.y, int32_t(std::min<int64_t>(p.x + int64_t(canvas->width) * p.scale, file_.width)),
+               int32_t(std::min<int64_t>(p.y + int64_t(canvas->height) * p.scale, file_.height))}};
+  }
+  std::vector<PanelBox> changed;
+  if (composed_.size() != now.size()) {
+    changed.push_back({0, 0, file_.width, file_.height});
+  } else {
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (now[i] == composed_[i]) continue;
+      // Where it was (now beneath what lies there) and where it is.
+      if (composed_[i].canvas) changed.push_back(composed_[i].box);
+      if (now[i].canvas && !(composed_[i].canvas && now[i].box == composed_[i].box)) changed.push_back(now[i].box);
+    }
+  }
+  composed_ = std::move(now);
+  if (changed.empty()) return canvas_;
+  // The changed boxes overlap each other and the gauges around them: each
+  // pixel is composed once, in runs of the tiles they touch, row by row.
+  constexpr int32_t kTile = 32;
+  const int32_t across = (file_.width + kTile - 1) / kTile, down = (file_.height + kTile - 1) / kTile;
+  std::vector<uint8_t> touched(size_t(across) * size_t(down));
+  for (const PanelBox& b : changed)
+    for (int32_t ty = b.y0 / kTile; ty < (b.y1 + kTile - 1) / kTile && ty < down; ++ty)
+      for (int32_t tx = b.x0 / kTile; tx < (b.x1 + kTile - 1) / kTile && tx < across; ++tx)
+        touched[size_t(ty) * across + tx] = 1;
+  const std::vector<PlacedCanvas> placed = placed_canvases();
+  for (int32_t ty = 0; ty < down; ++ty)
+    for (int32_t tx = 0; tx < across;) {
+      if (!touched[size_t(ty) * across + tx]) {
+        ++tx;
+        continue;
+      }
+      int32_t end = tx;
+      while (end < across && touched[size_t(ty) * across + end]) ++end;
+      compose_panel_box(canvas_, background(), placed, {tx * kTile, ty * kTile, end * kTile, (ty + 1) * kTile});
+      tx = end;
+    }
   return canvas_;
 }

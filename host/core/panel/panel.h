@@ -14,7 +14,8 @@
 //
 // A frame ticks every gauge in file order (gauge_update, gauge_generate,
 // gauge_draw each); compose() then draws the panel's picture
-// (panel_picture.h).
+// (panel_picture.h), anew only where a gauge's canvas shows something other
+// than at the last compose.
 #pragma once
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "drawing/canvas.h"
 #include "module/gauge_lifecycle.h"
 #include "panel/panel_file.h"
+#include "panel/panel_picture.h"
 
 class Panel {
  public:
@@ -82,8 +84,15 @@ class Panel {
   void tick(long frames = 1);
   // Whether every gauge has drawn a frame since it was installed.
   bool drawn() const;
-  // The panel's picture of the gauges' last frames.
+  // The panel's picture of the gauges' last frames: the whole panel the
+  // first time, then only the boxes of the gauges whose canvas changed
+  // (element_host.h's canvas numbers), or that came or went, since the
+  // last compose; the rest stands as it was, the same as a whole compose
+  // would draw it.
   const Canvas& compose();
+  // The gauges' canvases at their places, in file order, for compose_panel.
+  std::vector<PlacedCanvas> placed_canvases() const;
+  PanelBackground background() const;
   const std::optional<Bitmap>& background_image() const { return background_image_; }
 
  private:
@@ -100,4 +109,12 @@ class Panel {
   std::vector<std::unique_ptr<GaugeModule>> modules_;  // destroyed after the installations
   std::vector<Gauge> gauges_;
   Canvas canvas_;
+  // What each gauge's box showed at the last compose.
+  struct Composed {
+    const Canvas* canvas = nullptr;
+    uint64_t number = 0;
+    PanelBox box{};
+    bool operator==(const Composed&) const = default;
+  };
+  std::vector<Composed> composed_;  // empty until the first compose
 };

@@ -5,41 +5,51 @@
 
 namespace {
 
-// One row of a face onto one row of the panel, `count` face pixels from
-// `from`, each `scale` panel pixels wide, the last cut at `room` panel
-// pixels. At scale 1 (a face drawn as the simulator draws it) the whole
-// face goes through the canvas's copy of drawn pixels instead, several at
-// once: composing is most of a panel's frame.
-void put_row(uint32_t* to, const uint32_t* from, int32_t count, int32_t scale, int32_t room) {
-  for (int32_t i = 0; i < count; ++i) {
-    uint32_t rgb = from[i];
-    if (rgb == kUndrawn) continue;
-    uint32_t* block = to + i * scale;
-    std::fill(block, block + std::min(scale, room - i * scale), rgb);
+// Panel pixels [from, to) of one row of a face placed at panel column
+// `left`, each face pixel `scale` panel pixels wide. At scale 1 (a face
+// drawn as the simulator draws it) through the canvas's copy of drawn
+// pixels, several at once: composing is most of a panel's frame.
+void put_row(uint32_t* to_row, const uint32_t* face_row, int64_t left, int32_t scale, int64_t from, int64_t to) {
+  if (scale == 1) {
+    copy_drawn(to_row + from, face_row + (from - left), size_t(to - from));
+    return;
+  }
+  int64_t column = (from - left) / scale, into = (from - left) % scale;
+  for (int64_t x = from; x < to; into = 0, ++column) {
+    const int64_t run = std::min<int64_t>(scale - into, to - x);
+    if (uint32_t rgb = face_row[column]; rgb != kUndrawn) std::fill(to_row + x, to_row + x + run, rgb);
+    x += run;
   }
 }
 
 }  // namespace
 
 void compose_panel(Canvas& panel, const PanelBackground& background, std::span<const PlacedCanvas> gauges) {
-  if (background.image && background.image->width == panel.width && background.image->height == panel.height)
-    std::memcpy(panel.pixels.data(), background.image->pixels.data(), panel.pixels.size() * 4);
-  else
-    std::fill(panel.pixels.begin(), panel.pixels.end(), background.colour);
+  compose_panel_box(panel, background, gauges, {0, 0, panel.width, panel.height});
+}
+
+void compose_panel_box(Canvas& panel, const PanelBackground& background, std::span<const PlacedCanvas> gauges,
+                       PanelBox box) {
+  const int64_t x0 = std::max(box.x0, 0), y0 = std::max(box.y0, 0);
+  const int64_t x1 = std::min(box.x1, panel.width), y1 = std::min(box.y1, panel.height);
+  if (x0 >= x1 || y0 >= y1) return;
+  const bool image = background.image && background.image->width == panel.width &&
+                     background.image->height == panel.height;
+  for (int64_t y = y0; y < y1; ++y) {
+    uint32_t* row = panel.pixels.data() + size_t(y) * panel.width;
+    if (image)
+      std::memcpy(row + x0, background.image->pixels.data() + size_t(y) * panel.width + x0, size_t(x1 - x0) * 4);
+    else
+      std::fill(row + x0, row + x1, background.colour);
+  }
   for (const PlacedCanvas& placed : gauges) {
     const Bitmap& face = *placed.canvas;
-    const int32_t s = placed.scale;
-    if (placed.x >= panel.width || placed.y >= panel.height) continue;
-    if (s == 1) {
-      draw_bitmap(panel, face, placed.x, placed.y);
-      continue;
-    }
-    const int32_t room = panel.width - placed.x;  // panel pixels right of the place
-    const int32_t count = std::min(face.width, (room + s - 1) / s);
-    const int64_t rows = std::min<int64_t>(int64_t(face.height) * s, panel.height - placed.y);
-    for (int64_t y = 0; y < rows; ++y) {
-      const uint32_t* from = face.pixels.data() + size_t(y / s) * face.width;
-      put_row(panel.pixels.data() + size_t(placed.y + y) * panel.width + placed.x, from, count, s, room);
-    }
+    const int64_t s = placed.scale;
+    const int64_t left = std::max<int64_t>(x0, placed.x), right = std::min<int64_t>(x1, placed.x + face.width * s);
+    const int64_t top = std::max<int64_t>(y0, placed.y), bottom = std::min<int64_t>(y1, placed.y + face.height * s);
+    if (left >= right) continue;
+    for (int64_t y = top; y < bottom; ++y)
+      put_row(panel.pixels.data() + size_t(y) * panel.width,
+              face.pixels.data() + size_t((y - placed.y) / s) * face.width, placed.x, placed.scale, left, right);
   }
 }

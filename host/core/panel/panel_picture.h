@@ -22,5 +22,16 @@ struct PanelBackground {
   uint32_t colour;  // 0x00RRGGBB
 };
 
+// A box of the panel: columns [x0, x1), rows [y0, y1).
+struct PanelBox {
+  int32_t x0, y0, x1, y1;
+  bool operator==(const PanelBox&) const = default;
+};
+
 // Draws the whole panel onto `panel`, clipped to it.
 void compose_panel(Canvas& panel, const PanelBackground& background, std::span<const PlacedCanvas> gauges);
+// Draws only the part of the panel inside `box` (clipped to the panel), as
+// the whole panel draws it there, and leaves the rest as it stands: what a
+// panel redraws where a gauge's picture changed.
+void compose_panel_box(Canvas& panel, const PanelBackground& background, std::span<const PlacedCanvas> gauges,
+                       PanelBox box);

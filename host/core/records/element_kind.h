@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "element_records.h"
 
@@ -62,4 +63,8 @@ struct ElementKind {
   // What the element covers on the canvas as it stands in its record, before
   // any value moves or turns it: what bench copies for its floor.
   DrawnBox (*drawn_box)(const ElementResources& host, const ElementHeader* element);
+  // The text outside the record that draw reads (a string's, up to its
+  // end), so that plot can tell a picture that stands as it was; null for
+  // a kind that reads none.
+  std::string_view (*drawn_text)(const ElementHeader* element, const ElementState& state);
 };

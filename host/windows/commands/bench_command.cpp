@@ -32,7 +32,9 @@ int bench_command(const CommandLine& line) {
     }
     return "  changed texts: " + std::to_string(assembled) + " from glyphs, " + std::to_string(drawn) + " by DrawText\n";
   };
-  std::fputs(bench_target(system_module_port(), line.operand(), model, static_cast<long>(line.whole("--frames")),
+  BenchTarget target{.path = line.operand(), .name = line.text("--name"),
+                     .gauges = static_cast<size_t>(line.whole("--gauges"))};
+  std::fputs(bench_target(system_module_port(), target, model, static_cast<long>(line.whole("--frames")),
                           line.settings("--sweep"), seconds_now, painter_line)
                  .c_str(),
              stdout);

@@ -41,6 +41,8 @@ TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
   EXPECT_NE(report.find("bench T.gau floor_us 250000.000\n"), std::string::npos) << report;
   EXPECT_NE(report.find("  painter\n  frame / floor  17.00\n"), std::string::npos) << report;
   EXPECT_NE(report.find("bench T.gau frame_over_floor 17.000\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("bench T.gau core_at_25_fps 106.250\n"), std::string::npos)
+      << "25 frames of 17 / 4 seconds:\n" << report;
   EXPECT_EQ(report.find("compose"), std::string::npos) << "a lone gauge composes no panel:\n" << report;
 }
 
@@ -64,11 +66,12 @@ TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
   EXPECT_EQ(b.floor, 1.0 / frames);
   EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step once, for every gauge";
   EXPECT_EQ(b.gauges, 3u);
+  EXPECT_EQ(b.changed, 2) << "the readout and the test gauge show the swept course; the knob does not";
   EXPECT_EQ(b.elements, 2u + 3u + 7u) << "every element of every gauge is drawn";
   EXPECT_EQ(b.width, 200);
   EXPECT_EQ(b.height, 80);
   std::string report = bench_report("p.panel", b, "");
   for (const char* line : {"    compose  1000000.0 us  (the panel's picture)\n", "bench p.panel gauges 3\n",
-                           "bench p.panel compose_us 1000000.000\n"})
+                           "bench p.panel compose_us 1000000.000\n", "bench p.panel changed_gauges 2.000\n"})
     EXPECT_NE(report.find(line), std::string::npos) << "expected the line " << line << "in:\n" << report;
 }

@@ -177,3 +177,37 @@ TEST(ElementHost, SizesAStringsBufferFromItsCharacterCount) {
     EXPECT_EQ(f.r->string.text_buffer[c.size - 1], 0) << "char_count " << c.char_count << ": the NUL stays";
   }
 }
+
+// A plot draws anew exactly when something it draws from has changed since
+// the last: what update keeps of a variable, a record the module rewrote,
+// a string's text; otherwise the canvas stands, with its number.
+TEST(ElementHost, PlotDrawsAnewOnlyWhenWhatItDrawsFromChanged) {
+  struct Case {
+    const char* what;
+    void (*change)(Fixture&);
+    bool anew;
+  } cases[] = {
+      {"nothing", [](Fixture&) {}, false},
+      {"a variable no element shows", [](Fixture& f) { f.model.set(0x89, 7); }, false},
+      {"the slider's variable", [](Fixture& f) { f.model.set(0x29, 2); }, true},
+      {"the icon's variable", [](Fixture& f) { f.model.set(0x84, 0); }, true},
+      {"the string's text", [](Fixture& f) { f.r->string.text_buffer[0] = 'x'; }, true},
+      {"a record the module moved", [](Fixture& f) { f.r->icon.header.position.x = 5; }, true},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.host.install(f.root(), 0);
+    EXPECT_EQ(f.host.canvas_number(), 0u) << "installed, before a plot";
+    f.model.set(0x29, 6), f.model.set(0x84, 1);
+    f.host.update(f.root());
+    f.host.plot(f.root());
+    const uint64_t first = f.host.canvas_number();
+    EXPECT_NE(first, 0u);
+    c.change(f);
+    f.host.update(f.root());
+    f.host.plot(f.root());
+    EXPECT_EQ(f.host.canvas_number() != first, c.anew) << c.what << ": canvas number " << first << ", then "
+                                                      << f.host.canvas_number();
+    EXPECT_EQ(f.text.texts.size(), c.anew ? 2u : 1u) << c.what << ": the string painted at each plot that draws";
+  }
+}

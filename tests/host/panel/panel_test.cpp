@@ -204,3 +204,58 @@ TEST(Panel, DescribesEachGaugeByItsNameWithItsModulePlaceAndScale) {
 }
 
 }  // namespace
+
+// Composed only where a gauge's canvas changed, the panel shows at every
+// frame what composing it whole shows: over a scenario of frames at rest,
+// variables that each gauge shows, a click, gauges overlapping at scales 1
+// and 2 on an image, and a module reloaded under the gauges that lie over
+// it, frame by frame.
+TEST(Panel, ComposingWhatChangedShowsWhatComposingTheWholePanelShows) {
+  PanelFolder f;
+  InProgramPort port;
+  SimulatorModel model;
+  Bitmap wall{200, 160, {}};
+  for (int32_t i = 0; i < 200 * 160; ++i) wall.pixels.push_back(0x010203u * uint32_t(i % 97) + 0x100000u);
+  write_png(wall, f.dir + "/wall.png", 1);
+  Panel panel(port,
+              read_panel_file(f.write("p.panel",
+                                      "panel 200 160 background=wall.png\n"
+                                      "gauge knob two_gauges.gau at=0,0\n"
+                                      "gauge test host_test_gauge.gau at=40,20 scale=2\n"
+                                      "gauge readout two_gauges.gau gauge=TWIN_READOUT at=100,60\n"
+                                      "gauge knob2 two_gauges.gau at=130,90\n")),
+              model);
+  struct Step {
+    const char* what;
+    void (*act)(Panel&, SimulatorModel&);
+  } steps[] = {
+      {"the first frame", [](Panel&, SimulatorModel&) {}},
+      {"a frame at rest", [](Panel&, SimulatorModel&) {}},
+      {"both knobs' icons", [](Panel&, SimulatorModel& m) { m.set(0x84, 1); }},
+      {"the course every gauge but the knobs shows", [](Panel&, SimulatorModel& m) { m.set(0x2D, 200); }},
+      {"the test gauge's slider, under the readout", [](Panel&, SimulatorModel& m) { m.set(0x28, 9); }},
+      {"its table needle", [](Panel&, SimulatorModel& m) { m.set(0x89, 15); }},
+      {"a click on the knob", [](Panel& p, SimulatorModel&) { p.find("knob")->installation->host().click(5, 5); }},
+      {"another frame at rest", [](Panel&, SimulatorModel&) {}},
+  };
+  auto expect_as_whole = [&](const std::string& what) {
+    Canvas whole(200, 160);
+    compose_panel(whole, panel.background(), panel.placed_canvases());
+    const Canvas& composed = panel.compose();
+    int differ = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i) differ += composed.pixels[i] != whole.pixels[i];
+    EXPECT_EQ(differ, 0) << what << ": pixels that differ from the whole panel composed";
+  };
+  for (const Step& s : steps) {
+    s.act(panel, model);
+    panel.tick();
+    expect_as_whole(s.what);
+  }
+  panel.replace_module(0, f.dir + "/two_gauges.gau");  // the knobs and the readout, installed anew
+  expect_as_whole("the module reloaded, before its gauges draw");
+  panel.tick();
+  expect_as_whole("the reloaded gauges' first frame");
+  model.set(0x2D, 10);
+  panel.tick();
+  expect_as_whole("the course again, after the reload");
+}

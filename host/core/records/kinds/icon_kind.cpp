@@ -79,4 +79,5 @@ const ElementKind icon_kind = {
     .draw = draw,
     .scale = nullptr,
     .drawn_box = bitmap_at_position,
+    .drawn_text = nullptr,
 };

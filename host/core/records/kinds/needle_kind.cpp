@@ -107,4 +107,5 @@ const ElementKind needle_kind = {
     .draw = draw,
     .scale = scale,
     .drawn_box = drawn_box,
+    .drawn_text = nullptr,
 };

@@ -66,4 +66,5 @@ const ElementKind slider_kind = {
     .draw = draw,
     .scale = nullptr,
     .drawn_box = bitmap_at_position,
+    .drawn_text = nullptr,
 };

@@ -41,4 +41,5 @@ const ElementKind static_kind = {
     .draw = draw,
     .scale = nullptr,
     .drawn_box = bitmap_at_position,
+    .drawn_text = nullptr,
 };

@@ -72,6 +72,12 @@ DrawnBox drawn_box(const ElementResources&, const ElementHeader* e) {
 
 }  // namespace
 
+std::string_view drawn_text(const ElementHeader* e, const ElementState& state) {
+  auto* string = reinterpret_cast<const StringElement*>(e);
+  if (!string->text_buffer) return {};
+  return {string->text_buffer, strnlen(string->text_buffer, state.text_size)};
+}
+
 const ElementKind string_kind = {
     .kind = kStringElement,
     .name = "StringElement",
@@ -87,4 +93,5 @@ const ElementKind string_kind = {
     .draw = draw,
     .scale = nullptr,
     .drawn_box = drawn_box,
+    .drawn_text = drawn_text,
 };
