@@ -2,14 +2,15 @@
 # `gaugehost view` on it, and screenshots of face regions. Every wait is
 # bounded; on failure the screenshots stay in the work folder.
 #
-#   xvfb_start WORK_DIR           the work folder (emptied), a Wine prefix
-#                                 and a display for this test
+#   xvfb_start WORK_DIR [WxH]     the work folder (emptied), a Wine prefix
+#                                 and a display for this test (1280x1024)
 #   wait_for SECONDS COMMAND...   polls COMMAND every 0.2 s until it succeeds
 #   render NAME ARG...            `gaugehost render ARG... -o WORK/NAME.png`
 #   crop NAME RX,RY,RW,RH SCALE   WORK/NAME_region.png: that face region
 #   view_start GAUGEHOST MODULE SCALE [ARG...]
 #                                 the viewer, with any further options,
-#                                 and face_x, face_y on screen
+#                                 and face_x, face_y on screen, and
+#                                 view_scale, the scale it shows the face at
 #   shows NAME EXPECTED RX,RY,RW,RH
 #                                 the region on screen matches EXPECTED
 #   view_close                    Alt+F4, and a clean exit required
@@ -49,7 +50,7 @@ xvfb_start() {
   # A display of its own, on a number the server picks; every Wine program
   # of the test runs on it.
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
   wait_for 20 grep -q '[0-9]' "$work/display" || fail "Xvfb did not start"
@@ -80,7 +81,7 @@ view_start() {
   face_line() { grep -q 'gaugehost view: face' "$work/view.out" || ! kill -0 "$view_pid" 2>/dev/null; }
   wait_for 120 face_line || fail "no window after 120 s"
   face_x= face_y=
-  read -r face_x face_y < <(sed -n 's/.*at screen (\(-\?[0-9]*\), \(-\?[0-9]*\)).*/\1 \2/p' "$work/view.out") || true
+  read -r face_x face_y view_scale < <(sed -n 's/.*at screen (\(-\?[0-9]*\), \(-\?[0-9]*\)), scale \([0-9]*\).*/\1 \2 \3/p' "$work/view.out") || true
   [ -n "$face_x" ] || fail "the viewer stopped: $(cat "$work/view.out")"
 }
 

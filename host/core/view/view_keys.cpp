@@ -9,6 +9,7 @@ struct KeyBinding {
   uint32_t key;
   KeyWhen when;
   ViewAction action;
+  bool control = false;  // with Ctrl held only; else with Ctrl or without
 };
 
 using namespace view_key;
@@ -26,13 +27,15 @@ const KeyBinding bindings[] = {
     {.key = kF5, .when = KeyWhen::always, .action = ViewAction::reload},
     {.key = 'R', .when = KeyWhen::not_typing, .action = ViewAction::reload},
     {.key = kEnter, .when = KeyWhen::typing, .action = ViewAction::apply_box},
+    {.key = 'A', .when = KeyWhen::typing, .action = ViewAction::select_box_text, .control = true},
     {.key = kEscape, .when = KeyWhen::typing, .action = ViewAction::leave_box},
 };
 
 }  // namespace
 
-std::optional<ViewAction> key_action(uint32_t key, bool typing) {
+std::optional<ViewAction> key_action(uint32_t key, bool typing, bool control) {
   for (const KeyBinding& b : bindings)
-    if (b.key == key && (b.when == KeyWhen::always || (b.when == KeyWhen::typing) == typing)) return b.action;
+    if (b.key == key && (b.when == KeyWhen::always || (b.when == KeyWhen::typing) == typing) && (!b.control || control))
+      return b.action;
   return std::nullopt;
 }

@@ -26,3 +26,11 @@ ViewLayout view_layout(int face_width, int face_height, int scale, size_t variab
           .client_width = client_w,
           .client_height = client_h};
 }
+
+int fitting_scale(int face_width, int face_height, int scale, size_t variable_count, int room_width, int room_height) {
+  for (; scale > 1; --scale) {
+    ViewLayout at = view_layout(face_width, face_height, scale, variable_count);
+    if (at.client_width <= room_width && at.client_height <= room_height) break;
+  }
+  return std::max(scale, 1);
+}

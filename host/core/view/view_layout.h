@@ -18,3 +18,9 @@ inline constexpr int kVariableRowHeight = 58;
 
 // `face_width` x `face_height`: the face's pixels before scaling.
 ViewLayout view_layout(int face_width, int face_height, int scale, size_t variable_count);
+
+// The scale the window shows the face at on a display whose room for the
+// window's client area is `room_width` x `room_height`: `scale`, or the
+// largest below it whose layout fits; 1 when none does, and the window
+// then scrolls.
+int fitting_scale(int face_width, int face_height, int scale, size_t variable_count, int room_width, int room_height);

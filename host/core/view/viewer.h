@@ -30,6 +30,9 @@ class Viewer {
 
   SimulatorModel& model() { return model_; }
   int scale() const { return scale_; }
+  // The scale the window shows the face at from now on (1 to the
+  // scale asked for), as fits the display.
+  void set_scale(int scale) { scale_ = scale; }
   // The gauge's name, or the panel file's.
   std::string title() { return shown_ ? shown_->title() : path_; }
   // Whether a gauge is loaded to show; none once closed.
@@ -81,7 +84,7 @@ class Viewer {
   std::vector<ReloadNote> reloaded(std::vector<ReloadNote> notes);
 
   const std::string path_;
-  const int scale_;
+  int scale_;
   SimulatorModel model_;
   std::unique_ptr<ViewedFace> shown_;
   int face_width_ = 1, face_height_ = 1;

@@ -49,6 +49,17 @@ void print_version(const std::string& path) {
   }
 }
 
+// What the installed gauge's records most likely got wrong, on standard
+// error after `prefix`; whether any of it is an error.
+bool report_findings(const ElementHost& host, const std::vector<std::string>& allowed, const std::string& prefix) {
+  FindingLines findings =
+      finding_lines(find_record_mistakes(host.gauge(), *host.mouse_tree(), host.canvas()->width, host.canvas()->height),
+                    allowed);
+  for (const std::string& finding : findings.lines)
+    std::fprintf(stderr, "gaugehost inspect: %s%s\n", prefix.c_str(), finding.c_str());
+  return findings.error;
+}
+
 }  // namespace
 
 int inspect_command(const CommandLine& command_line) {
@@ -56,7 +67,12 @@ int inspect_command(const CommandLine& command_line) {
   if (is_panel_path(command_line.operand())) {
     Panel panel(system_module_port(), read_panel_file(command_line.operand()), model);
     std::fputs(describe_panel(panel, model).c_str(), stdout);
-    return 0;
+    std::fflush(stdout);
+    bool error = false;
+    for (const Panel::Gauge& gauge : panel.gauges())
+      if (gauge.installation)
+        error = report_findings(gauge.installation->host(), command_line.texts("--allow"), "gauge " + gauge.name() + ": ") || error;
+    return error ? 1 : 0;
   }
   GaugeSession session(command_line.operand(), model);
   // gaugehost's port loads with the system loader (system_module_port.cpp).
@@ -65,10 +81,5 @@ int inspect_command(const CommandLine& command_line) {
   line(1, "version resource:");
   print_version(module.path());
   std::fflush(stdout);
-  const ElementHost& host = session.host();
-  FindingLines findings =
-      finding_lines(find_record_mistakes(host.gauge(), *host.mouse_tree(), host.canvas()->width, host.canvas()->height),
-                    command_line.texts("--allow"));
-  for (const std::string& finding : findings.lines) std::fprintf(stderr, "gaugehost inspect: %s\n", finding.c_str());
-  return findings.error ? 1 : 0;
+  return report_findings(session.host(), command_line.texts("--allow"), "") ? 1 : 0;
 }

@@ -3,7 +3,9 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 #include "cursor_mapping.h"
 #include "module_file/module_file_watch.h"
@@ -46,7 +48,8 @@ ViewWindow::ViewWindow(const std::string& path, int scale, Catalogue catalogue)
               [this, folder = copy_folder("view")](const std::string& module) {
                 return std::make_unique<ModuleCopies>(files_, module, folder);
               },
-              std::move(catalogue), scale) {
+              std::move(catalogue), scale),
+      asked_scale_(scale) {
   INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
   HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -91,21 +94,83 @@ ViewWindow::~ViewWindow() {
 }
 
 // Places face, log, variable column and status line for the face's size and the
-// variables of the module now loaded, and sizes the window around them.
+// variables of the module now loaded, and sizes the window around them: at
+// the scale asked for where the display's work area has room, else at the
+// largest that fits, and where none does, as large as the work area, with
+// scroll bars.
 std::vector<UsedVariable> ViewWindow::create_controls() {
   column_.reset();
   std::vector<UsedVariable> variables = viewer_.lay_out();
+  RECT room{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &room, 0);
+  const DWORD style = GetWindowLongA(window_, GWL_STYLE) & ~(WS_HSCROLL | WS_VSCROLL);
+  const DWORD ex_style = GetWindowLongA(window_, GWL_EXSTYLE);
+  RECT edges{0, 0, 0, 0};
+  AdjustWindowRectEx(&edges, style, FALSE, ex_style);
+  const int room_width = int(room.right - room.left) - int(edges.right - edges.left);
+  const int room_height = int(room.bottom - room.top) - int(edges.bottom - edges.top);
+  viewer_.set_scale(fitting_scale(viewer_.face_width(), viewer_.face_height(), asked_scale_, variables.size(),
+                                  room_width, room_height));
   ViewLayout at = view_layout(viewer_.face_width(), viewer_.face_height(), viewer_.scale(), variables.size());
   move(face_, at.face);
   move(log_, at.log);
   move(status_, at.status);
   column_ = std::make_unique<VariableColumn>(window_, at.column.x, at.column.y, at.column.width, variables, viewer_.model());
 
-  RECT frame{0, 0, at.client_width, at.client_height};
-  AdjustWindowRectEx(&frame, GetWindowLongA(window_, GWL_STYLE), FALSE, GetWindowLongA(window_, GWL_EXSTYLE));
-  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
+  // A scroll bar takes room from the other way too.
+  bool wide = at.client_width > room_width, tall = at.client_height > room_height;
+  tall = tall || (wide && at.client_height > room_height - GetSystemMetrics(SM_CYHSCROLL));
+  wide = wide || (tall && at.client_width > room_width - GetSystemMetrics(SM_CXVSCROLL));
+  const int shown_width = wide ? room_width - (tall ? GetSystemMetrics(SM_CXVSCROLL) : 0) : at.client_width;
+  const int shown_height = tall ? room_height - (wide ? GetSystemMetrics(SM_CYHSCROLL) : 0) : at.client_height;
+  scroll_x_ = scroll_y_ = 0;
+  const DWORD bars = (wide ? WS_HSCROLL : 0) | (tall ? WS_VSCROLL : 0);
+  SetWindowLongA(window_, GWL_STYLE, LONG(style | bars));
+  for (auto [bar, whole, shown] : {std::tuple{SB_HORZ, at.client_width, shown_width}, {SB_VERT, at.client_height, shown_height}}) {
+    SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_RANGE | SIF_PAGE | SIF_POS, .nMin = 0, .nMax = whole - 1,
+                    .nPage = UINT(shown), .nPos = 0};
+    SetScrollInfo(window_, bar, &info, TRUE);
+  }
+  RECT frame{0, 0, shown_width, shown_height};
+  AdjustWindowRectEx(&frame, style | bars, FALSE, ex_style);
+  const int frame_width = frame.right - frame.left, frame_height = frame.bottom - frame.top;
+  // Moved into the work area where it would reach past it.
+  RECT placed{};
+  GetWindowRect(window_, &placed);
+  UINT keep = SWP_NOMOVE;
+  if (placed.left < room.left || placed.top < room.top || placed.left + frame_width > room.right ||
+      placed.top + frame_height > room.bottom)
+    keep = 0;
+  SetWindowPos(window_, nullptr, room.left, room.top, frame_width, frame_height, keep | SWP_NOZORDER | SWP_FRAMECHANGED);
   show_status();
   return variables;
+}
+
+// A move of a scroll bar: the window's contents follow it.
+void ViewWindow::scroll(int bar, WORD request) {
+  SCROLLINFO info{.cbSize = sizeof info, .fMask = SIF_ALL};
+  if (!GetScrollInfo(window_, bar, &info)) return;
+  const int line = 40, last = std::max(0, info.nMax - int(info.nPage) + 1);
+  int to = info.nPos;
+  switch (request) {
+    case SB_LINEUP: to -= line; break;
+    case SB_LINEDOWN: to += line; break;
+    case SB_PAGEUP: to -= int(info.nPage); break;
+    case SB_PAGEDOWN: to += int(info.nPage); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: to = info.nTrackPos; break;
+    case SB_TOP: to = 0; break;
+    case SB_BOTTOM: to = last; break;
+    default: return;
+  }
+  to = std::clamp(to, 0, last);
+  int& at = bar == SB_HORZ ? scroll_x_ : scroll_y_;
+  const int by = at - to;
+  if (by == 0) return;
+  at = to;
+  SetScrollPos(window_, bar, to, TRUE);
+  ScrollWindowEx(window_, bar == SB_HORZ ? by : 0, bar == SB_VERT ? by : 0, nullptr, nullptr, nullptr, nullptr,
+                 SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
 void ViewWindow::run() {
@@ -122,7 +187,8 @@ void ViewWindow::run() {
 bool ViewWindow::on_key(const MSG& message) {
   if (!column_) return false;
   HWND focus = GetFocus();
-  std::optional<ViewAction> action = key_action(uint32_t(message.wParam), column_->owns_edit(focus));
+  std::optional<ViewAction> action =
+      key_action(uint32_t(message.wParam), column_->owns_edit(focus), GetKeyState(VK_CONTROL) < 0);
   if (!action) return false;
   try {
     switch (*action) {
@@ -134,6 +200,7 @@ bool ViewWindow::on_key(const MSG& message) {
       case ViewAction::save_frame: save_picture(); break;
       case ViewAction::reload: after_reload(viewer_.reload()); break;
       case ViewAction::apply_box: viewer_.set_notice(column_->apply_edit(focus)); show_status(); break;
+      case ViewAction::select_box_text: SendMessageA(focus, EM_SETSEL, 0, -1); break;
       case ViewAction::leave_box: SetFocus(window_); break;
     }
   } catch (const std::exception& e) {
@@ -161,8 +228,21 @@ LRESULT ViewWindow::on_message(UINT message, WPARAM w, LPARAM l) {
           after_reload(viewer_.watch());
         return 0;
       case WM_HSCROLL:
+        if (!l) {
+          scroll(SB_HORZ, LOWORD(w));
+          return 0;
+        }
         if (column_ && column_->on_scroll(reinterpret_cast<HWND>(l))) return 0;
         break;
+      case WM_VSCROLL:
+        if (!l) {
+          scroll(SB_VERT, LOWORD(w));
+          return 0;
+        }
+        break;
+      case WM_MOUSEWHEEL:
+        scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(w) > 0 ? SB_LINEUP : SB_LINEDOWN);
+        return 0;
       case WM_COMMAND:
         if (column_ && column_->on_command(reinterpret_cast<HWND>(l), HIWORD(w))) return 0;
         break;

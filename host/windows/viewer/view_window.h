@@ -42,6 +42,7 @@ class ViewWindow {
 
   // The controls for the module now loaded; returns the variables offered.
   std::vector<UsedVariable> create_controls();
+  void scroll(int bar, WORD request);
   void frame();
   void paint_face();
   void click(LPARAM at);
@@ -57,5 +58,7 @@ class ViewWindow {
   Viewer viewer_;
   HWND window_ = nullptr, face_ = nullptr, status_ = nullptr, log_ = nullptr;
   std::unique_ptr<VariableColumn> column_;
+  const int asked_scale_;      // the face's scale where the display has room
+  int scroll_x_ = 0, scroll_y_ = 0;  // client pixels scrolled, where the window is smaller than its contents
   std::string failure_;
 };

@@ -35,4 +35,27 @@ TEST(ViewKeys, LettersActOnlyOutsideABoxEnterAndEscapeOnlyInOne) {
   }
 }
 
+// Ctrl+A selects a box's text to type over; the box keeps Ctrl's other
+// letters (copy, paste, cut), and a key bound without Ctrl acts with it too.
+TEST(ViewKeys, CtrlASelectsTheBoxTextWhileTyping) {
+  const std::optional<ViewAction> none;
+  struct Case {
+    uint32_t key;
+    bool typing, control;
+    std::optional<ViewAction> expected;
+  } cases[] = {
+      {'A', true, true, ViewAction::select_box_text},
+      {'A', true, false, none},
+      {'A', false, true, none},
+      {'C', true, true, none},
+      {'V', true, true, none},
+      {kEnter, true, true, ViewAction::apply_box},
+      {'S', false, true, ViewAction::save_frame},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(key_action(c.key, c.typing, c.control), c.expected)
+        << "key 0x" << std::hex << c.key << (c.typing ? " while typing" : " outside a box")
+        << (c.control ? " with Ctrl" : "");
+}
+
 }  // namespace

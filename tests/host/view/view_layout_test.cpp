@@ -42,4 +42,25 @@ TEST(ViewLayout, PartsFitTheWindowAndNeverOverlap) {
   }
 }
 
+// The window shows the face at the scale asked for where the display has
+// room, else at the largest that fits, down to 1, where it scrolls.
+TEST(ViewLayout, TheScaleComesDownUntilTheWindowFits) {
+  struct Case {
+    int width, height, scale;
+    size_t variables;
+    int room_width, room_height, expected;
+  } cases[] = {
+      {302, 302, 2, 7, 1280, 1024, 2},  // 1088 x 796 fits
+      {302, 302, 2, 7, 1024, 768, 1},   // 1088 wide at 2, 786 at 1
+      {302, 302, 4, 7, 1691, 1400, 3},  // 1692 x 1400 at 4, a pixel too wide
+      {200, 150, 8, 0, 1084, 642, 3},   // exactly the room at 3
+      {200, 150, 8, 0, 1083, 642, 2},   // a pixel short of it
+      {1440, 460, 2, 5, 1024, 768, 1},  // no scale fits: 1, scrolled
+      {100, 80, 1, 2, 200, 100, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(fitting_scale(c.width, c.height, c.scale, c.variables, c.room_width, c.room_height), c.expected)
+        << c.width << " x " << c.height << " at " << c.scale << " in " << c.room_width << " x " << c.room_height;
+}
+
 }  // namespace
