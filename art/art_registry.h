@@ -31,6 +31,7 @@ struct NamedGaugeArt {
   const char* name;  // the gauge's target: its bitmaps go to <out>/<name>/
   const GaugeArt* art;
   const char* folder;     // the gauge's source folder, where its painted files are
+  const char* source;     // its art source, where the table's lines are
   bool on_project_sheet;  // add_gauge(... ON_PROJECT_SHEET): on the README's sheet too
 };
 

@@ -12,7 +12,9 @@
 // when its bytes change (to a temporary name, then renamed over the old),
 // and a gauge's bitmaps.stamp only when one of its files changed, so that a
 // changed painting rebuilds that gauge's module alone. The same sources,
-// paintings and fonts give the same bytes.
+// paintings and fonts give the same bytes. A line of an art table it cannot
+// take stops it with that line named as a compiler names one
+// (`ART_SOURCE:LINE: error: bitmap 0xNNNN: ...`).
 #include <cstdio>
 #include <deque>
 #include <exception>
@@ -20,10 +22,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "art_registry.h"
+#include "art_table_lines.h"
 #include "bmp_file.h"
 #include "contact_sheet.h"
 #include "painted_bitmap.h"
@@ -66,6 +70,23 @@ struct GaugeOutput {
   std::vector<art::SheetEntry> sheet;
 };
 
+// A line of an art table that cannot be drawn; what() names the line.
+struct TableLineError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// "ART_SOURCE:LINE: error: bitmap 0xNNNN: " for the table's entry at index,
+// or without the line where the source cannot be read.
+std::string table_line(const art::NamedGaugeArt& gauge, const std::vector<int>& lines, size_t index) {
+  char line[64];
+  const unsigned resource = gauge.art->bitmaps[index].resource;
+  if (index < lines.size())
+    std::snprintf(line, sizeof line, ":%d: error: bitmap 0x%04X: ", lines[index], resource);
+  else
+    std::snprintf(line, sizeof line, ": error: bitmap 0x%04X: ", resource);
+  return gauge.source + std::string(line);
+}
+
 std::string make_rule(const fs::path& target, const std::vector<fs::path>& inputs) {
   auto escaped = [](const std::string& path) {
     std::string out;
@@ -94,17 +115,22 @@ int main(int argc, char** argv) {
     std::vector<fs::path> painted_files;
     for (const art::NamedGaugeArt& gauge : art::all_gauge_art) {
       GaugeOutput& output = outputs.emplace_back(GaugeOutput{&gauge, {}, {}});
-      for (const art::BitmapArt& bitmap : gauge.art->bitmaps) {
-        if ((bitmap.draw == nullptr) == (bitmap.painted == nullptr)) {
-          char what[128];
-          std::snprintf(what, sizeof what, "%s: the line of bitmap 0x%04X names %s", gauge.name, unsigned{bitmap.resource},
-                        bitmap.draw ? "both a drawing routine and a painted file" : "neither a drawing routine nor a painted file");
-          throw std::invalid_argument(what);
-        }
+      const std::vector<uint8_t> source = bytes_of(fs::path(gauge.source));
+      const std::vector<int> lines = art::art_table_lines({reinterpret_cast<const char*>(source.data()), source.size()});
+      for (size_t index = 0; index < gauge.art->bitmaps.size(); ++index) {
+        const art::BitmapArt& bitmap = gauge.art->bitmaps[index];
+        if ((bitmap.draw == nullptr) == (bitmap.painted == nullptr))
+          throw TableLineError(table_line(gauge, lines, index) + "the line names " +
+                               (bitmap.draw ? "both a drawing routine and a painted file"
+                                            : "neither a drawing routine nor a painted file"));
         if (bitmap.painted) {
           art::PaintedReport report;
           painted_files.push_back(fs::path(gauge.folder) / bitmap.painted);
-          images.push_back(art::paint_bitmap(bitmap, gauge.folder, report));
+          try {
+            images.push_back(art::paint_bitmap(bitmap, gauge.folder, report));
+          } catch (const art::ImageFileError& e) {
+            throw TableLineError(table_line(gauge, lines, index) + e.what());
+          }
           std::printf("gauge_art: %s: bitmap 0x%04X, %d x %d: %s\n", painted_files.back().c_str(),
                       unsigned{bitmap.resource}, images.back().width, images.back().height, report.text().c_str());
         } else {
@@ -129,6 +155,9 @@ int main(int argc, char** argv) {
     }
     write_sheet_if_changed(out / "contact_sheet.png", project_sheet);
     write_if_changed(out / "art.d", bytes_of(make_rule(fs::absolute(out / "art.stamp"), painted_files)));
+  } catch (const TableLineError& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gauge_art: %s\n", e.what());
     return 1;

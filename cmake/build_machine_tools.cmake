@@ -63,11 +63,14 @@ function(add_build_machine_tools)
     CMAKE_GENERATOR ${CMAKE_GENERATOR}
     # The build machine's own compilers: nothing of this tree's toolchain.
     CMAKE_ARGS ${GAUGE_TOOLS_CMAKE_ARGS}
-    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target art finish_module check_catalogue file_facts repaint_bitmaps
+    # What stopped it (a line of an art table, say) is printed again last,
+    # below the outer build's long report of the failed step; so the step's
+    # output is the build's to show in one piece, not the terminal's.
+    BUILD_COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/lib/errors-last
+      ${CMAKE_COMMAND} --build <BINARY_DIR> --target art finish_module check_catalogue file_facts repaint_bitmaps
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS ${art_stamps} ${GAUGE_FINISH_MODULE} ${GAUGE_CHECK_CATALOGUE} ${GAUGE_REPAINT_BITMAPS}
     INSTALL_COMMAND ""
-    TEST_COMMAND ""
-    USES_TERMINAL_BUILD ON)
+    TEST_COMMAND "")
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_build_machine_tools)

@@ -1,6 +1,6 @@
 # Runs COMMAND (a list), which draws DRAWN, and passes when DRAWN has the
-# same bytes as the COMMITTED picture or animation (cmake/gauge_picture.cmake,
-# cmake/gauge_animation.cmake).
+# same bytes as the COMMITTED picture or animation (the test that
+# add_is_current_test, cmake/is_current_test.cmake, makes).
 execute_process(COMMAND ${COMMAND} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "drawing ${DRAWN} failed with exit code ${code}\nstdout: ${out}\nstderr: ${err}")

@@ -32,7 +32,7 @@ function(add_gauge_animations)
   foreach(animation ${animations})
     gauge_showing_fields("${animation}")
     set(scenario ${input})
-    gauge_catalogue_options(catalogues ${folder_dir})
+    gauge_catalogue_options(catalogues ${catalogue_dir})
     set(run ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> run ${scenario}
       --module $<TARGET_FILE:${module}> ${catalogues} --scale ${GAUGE_ANIMATION_SCALE})
     set(record bash ${CMAKE_SOURCE_DIR}/scripts/lib/record-animation)
@@ -49,11 +49,8 @@ function(add_gauge_animations)
     # Frames and GIF of their own, so that the check and scripts/docs may
     # run at once.
     set(check ${CMAKE_BINARY_DIR}/animation_check/${name})
-    set(command ${record} ${check}-frames ${check}.gif ${run})
-    list(JOIN command "$<SEMICOLON>" command)
-    add_test(NAME ${folder}_animation_is_current
-      COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${command}" -DDRAWN=${check}.gif
-        -DCOMMITTED=${committed} -P ${CMAKE_SOURCE_DIR}/cmake/expect_current_picture.cmake)
+    add_is_current_test(${folder}_animation_is_current COMMITTED ${committed} DRAWN ${check}.gif
+      COMMAND ${record} ${check}-frames ${check}.gif ${run})
   endforeach()
   add_custom_target(gauge_animations DEPENDS ${made})
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_animations.txt CONTENT "${manifest}")

@@ -37,6 +37,13 @@
 #                                        gauge's installations
 #   [BENCH_SWEEPS <VAR>=<STEP>...]       scripts/bench's second run turns
 #                                        these variables every frame
+#   [SHARES <gauge>]                     the records, routines, headers,
+#                                        catalogue, picture settings, bench
+#                                        sweeps, soak scenario and tests of
+#                                        <gauge> (a target of a folder
+#                                        earlier in GAUGE_FOLDERS): this
+#                                        gauge is that one with art of its
+#                                        own (ART) under a MODULE of its own
 #   [ON_PROJECT_SHEET]                   its bitmaps on the README's sheet
 #                                        (docs/contact_sheet.png) as well as
 #                                        on its own (art-out/<target>/)
@@ -61,9 +68,11 @@
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_catalogue.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/is_current_test.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_picture.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_animation.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_module_name.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/gauge_arguments.cmake)
 
 # Writes the module's linker script: the sections of gauge_module.ld.in,
 # with the import tables at the end of .data only when the module imports
@@ -142,19 +151,119 @@ END
 ")
 endfunction()
 
+# gauge_imports(<libraries> <stated> <target> <IMPORTS items>...): the
+# libraries to link (user32, ...) and the imports the module checks allow
+# (USER32.dll!wsprintfA, or a bare USER32.dll for any of its era
+# functions).
+function(gauge_imports libraries_out stated_out target)
+  set(libraries "")
+  set(stated "")
+  foreach(item ${ARGN})
+    if(NOT item MATCHES "^([A-Za-z0-9_]+)(!([A-Za-z0-9_@]+))?$")
+      message(FATAL_ERROR "add_gauge(${target}): IMPORTS item \"${item}\" is not <library> or <library>!<function>")
+    endif()
+    string(TOUPPER ${CMAKE_MATCH_1} dll)
+    if(CMAKE_MATCH_3)
+      list(APPEND stated ${dll}.dll!${CMAKE_MATCH_3})
+    else()
+      list(APPEND stated ${dll}.dll)
+    endif()
+    list(APPEND libraries ${CMAKE_MATCH_1})
+  endforeach()
+  list(REMOVE_DUPLICATES libraries)
+  set(${libraries_out} ${libraries} PARENT_SCOPE)
+  set(${stated_out} ${stated} PARENT_SCOPE)
+endfunction()
+
+# link_gauge_module(<module target> <module name> <libraries>...): links it
+# self-contained (no C runtime, the entry routine named, no timestamp, a
+# fixed image base) with its linker script, and finishes it with
+# finish_module right after. The symbol table stays in the linked file for
+# finish_module, which reads the __gauge_* marks from it and then drops it.
+function(link_gauge_module module name)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}.ld)
+  target_link_options(${module} PRIVATE
+    -nostdlib
+    -Wl,--entry,_gauge_library_entry@12
+    -Wl,--no-insert-timestamp
+    # The linker would pick the image base from a hash of the output path.
+    -Wl,--disable-auto-image-base
+    -Wl,--subsystem,windows:4.0
+    -Wl,--major-os-version,4 -Wl,--minor-os-version,0
+    -Wl,--disable-runtime-pseudo-reloc
+    -Wl,--disable-auto-import
+    -Wl,--gc-sections
+    -Wl,-T,${script})
+  target_link_libraries(${module} PRIVATE ${ARGN} gcc)
+  configure_gauge_sections(${module} ${script} "${ARGN}")
+  add_custom_command(TARGET ${module} POST_BUILD
+    COMMAND ${GAUGE_FINISH_MODULE} $<TARGET_FILE:${module}> $<TARGET_FILE:${module}>
+    VERBATIM)
+  set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS ${GAUGE_FINISH_MODULE})
+endfunction()
+
+# shown_gauge_settings(<target> <module> <shared gauge> <folder of records>
+#                      <PICTURE> <SOAK_SCENARIO> <BENCH_SWEEPS>...): for a
+# gauge of GAUGE_FOLDERS, what the scripts and the pictures run it with,
+# as the module's GAUGE_SETTINGS (the face away from rest: its own
+# settings, those of the gauge it shares its records with, or its
+# catalogue's), GAUGE_SOAK_SCENARIO and GAUGE_BENCH_SWEEPS.
+function(shown_gauge_settings target module shares records_dir picture soak)
+  set(sweeps ${ARGN})
+  if(picture)
+    get_filename_component(settings ${picture} ABSOLUTE)
+  elseif(shares)
+    get_target_property(settings ${shares}_module GAUGE_SETTINGS)
+  else()
+    get_target_property(name ${module} GAUGE_MODULE_NAME)
+    set(settings ${CMAKE_CURRENT_BINARY_DIR}/${name}_picture.scn)
+    gauge_default_picture_settings(${settings} ${records_dir})
+  endif()
+  if(shares AND NOT soak)
+    get_target_property(soak ${shares}_module GAUGE_SOAK_SCENARIO)
+  endif()
+  if(shares AND NOT sweeps)
+    get_target_property(sweeps ${shares}_module GAUGE_BENCH_SWEEPS)
+  endif()
+  foreach(file ${settings} ${soak})
+    get_filename_component(file ${file} ABSOLUTE)
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "add_gauge(${target}): ${file} does not exist")
+    endif()
+  endforeach()
+  if(soak)
+    get_filename_component(soak ${soak} ABSOLUTE)
+  endif()
+  foreach(sweep ${sweeps})
+    if(NOT sweep MATCHES "^0x[0-9A-Fa-f]+=[-+0-9.]+$")
+      message(FATAL_ERROR "add_gauge(${target}): BENCH_SWEEPS item \"${sweep}\" is not <VAR>=<STEP>, e.g. 0x2D=1")
+    endif()
+  endforeach()
+  set_target_properties(${module} PROPERTIES GAUGE_SETTINGS ${settings}
+    GAUGE_SOAK_SCENARIO "${soak}" GAUGE_BENCH_SWEEPS "${sweeps}")
+endfunction()
+
 function(add_gauge target)
-  cmake_parse_arguments(G "NOT_SHIPPED;ON_PROJECT_SHEET" "MODULE;RESOURCES;ART;PICTURE;ANIMATION;SOAK_SCENARIO"
-    "SOURCES;IMPORTS;VERSION_TEXTS;BENCH_SWEEPS" ${ARGN})
+  cmake_parse_arguments(G "${GAUGE_OPTION_KEYWORDS}" "${GAUGE_VALUE_KEYWORDS}" "${GAUGE_LIST_KEYWORDS}" ${ARGN})
   if(NOT G_MODULE)
     message(FATAL_ERROR "add_gauge(${target}): give the module's name, MODULE <file name without .gau>")
   endif()
   check_gauge_module_name(${G_MODULE})
+  # The folder of the gauge's records, headers, catalogue and tests: its
+  # own, or that of the gauge it shares them with.
+  set(shared_dir ${CMAKE_CURRENT_SOURCE_DIR})
+  if(G_SHARES)
+    gauge_folder_of(shared_dir ${G_SHARES})
+    if(NOT shared_dir)
+      message(FATAL_ERROR "add_gauge(${target}): SHARES ${G_SHARES}: no gauge of that name comes before it in GAUGE_FOLDERS")
+    endif()
+  endif()
   # Every tree reads the gauge's tests from here: tests/art in the tools
   # tree, tests/fuzz and tests/cost in the native trees that build them.
-  set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_DIRS "${target}|${CMAKE_CURRENT_SOURCE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_DIRS "${target}|${CMAKE_CURRENT_SOURCE_DIR}|${shared_dir}")
   if(GAUGE_TARGET STREQUAL "tools")
     if(G_ART)
-      add_gauge_art(${target} ${G_ART} "${G_ON_PROJECT_SHEET}")
+      add_gauge_art(${target} ${G_ART} "${G_ON_PROJECT_SHEET}" ${shared_dir})
       # The art names its bitmaps from the gauge's header, by the frame's rule
       # for icon states.
       target_include_directories(gauge_art_registry PRIVATE ${CMAKE_SOURCE_DIR}/frame)
@@ -162,21 +271,27 @@ function(add_gauge target)
     return()
   endif()
 
+  if(G_SHARES AND NOT G_SOURCES)
+    get_target_property(sources ${G_SHARES} SOURCES)
+    foreach(source ${sources})
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${shared_dir})
+      list(APPEND G_SOURCES ${source})
+    endforeach()
+  endif()
   add_library(${target} STATIC ${G_SOURCES})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${shared_dir})
   target_link_libraries(${target} PUBLIC gauge_frame PRIVATE gauge_code_flags)
   set_target_properties(${target} PROPERTIES GAUGE_MODULE_NAME ${G_MODULE})
   # The module's name, for the gauge header and the tests that read it.
   target_compile_definitions(${target} PUBLIC GAUGE_MODULE_NAME="${G_MODULE}")
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
-    set_property(GLOBAL APPEND PROPERTY GAUGE_TEST_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+  if(EXISTS ${shared_dir}/tests/CMakeLists.txt)
+    set_property(GLOBAL APPEND PROPERTY GAUGE_TEST_FOLDERS "${target}|${CMAKE_CURRENT_SOURCE_DIR}|${shared_dir}")
   endif()
 
   if(NOT GAUGE_TARGET STREQUAL "windows")
     return()
   endif()
   set(art_dir "")
-  set(output_dir ${GAUGE_DIST_DIR})
   set(version_texts "")
   if(NOT G_RESOURCES)
     set(G_RESOURCES ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.rc)
@@ -187,6 +302,7 @@ function(add_gauge target)
     set_source_files_properties(${G_RESOURCES} PROPERTIES OBJECT_DEPENDS ${art_dir}/bitmaps.stamp)
     set_property(GLOBAL APPEND PROPERTY GAUGE_ART_STAMPS ${art_dir}/bitmaps.stamp)
   endif()
+  set(output_dir ${GAUGE_DIST_DIR})
   if(G_NOT_SHIPPED)
     set(output_dir ${CMAKE_BINARY_DIR}/test-modules)
   endif()
@@ -201,99 +317,43 @@ EXPORTS
   set(module ${target}_module)
   # A loadable module: no import library is written for it.
   add_library(${module} MODULE ${G_SOURCES} ${G_RESOURCES} ${def})
-  target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${art_dir})
+  target_include_directories(${module} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${shared_dir} ${art_dir})
   target_link_libraries(${module} PRIVATE gauge_frame gauge_code_flags)
   target_compile_definitions(${module} PRIVATE GAUGE_MODULE_NAME="${G_MODULE}")
   add_dependencies(${module} build_machine_tools)
-  check_gauge_catalogues(${target} ${CMAKE_CURRENT_SOURCE_DIR})
+  check_gauge_catalogues(${target} ${shared_dir})
+  gauge_imports(libraries stated_imports ${target} ${G_IMPORTS})
+  link_gauge_module(${module} ${G_MODULE} ${libraries})
+  set(import_dlls ${libraries})
+  list(TRANSFORM import_dlls TOUPPER)
+  list(TRANSFORM import_dlls APPEND .dll)
   set_target_properties(${module} PROPERTIES
     OUTPUT_NAME ${G_MODULE} PREFIX "" SUFFIX ".gau"
     LIBRARY_OUTPUT_DIRECTORY ${output_dir}
     RUNTIME_OUTPUT_DIRECTORY ${output_dir}
     ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    LINKER_LANGUAGE CXX)
-  # The libraries to link, and the imports the module checks allow:
-  # DLL!function, or a bare DLL for any of its era functions.
-  set(libraries "")
-  set(stated_imports "")
-  foreach(item ${G_IMPORTS})
-    if(NOT item MATCHES "^([A-Za-z0-9_]+)(!([A-Za-z0-9_@]+))?$")
-      message(FATAL_ERROR "add_gauge(${target}): IMPORTS item \"${item}\" is not <library> or <library>!<function>")
-    endif()
-    string(TOUPPER ${CMAKE_MATCH_1} dll)
-    if(CMAKE_MATCH_3)
-      list(APPEND stated_imports ${dll}.dll!${CMAKE_MATCH_3})
-    else()
-      list(APPEND stated_imports ${dll}.dll)
-    endif()
-    list(APPEND libraries ${CMAKE_MATCH_1})
-  endforeach()
-  list(REMOVE_DUPLICATES libraries)
-  set(G_IMPORTS ${libraries})
-  list(TRANSFORM G_IMPORTS PREPEND "-l")
-  # The symbol table stays in the linked file for finish_module, which
-  # reads the __gauge_* marks from it and then drops it.
-  target_link_options(${module} PRIVATE
-    -nostdlib
-    -Wl,--entry,_gauge_library_entry@12
-    -Wl,--no-insert-timestamp
-    # The linker would pick the image base from a hash of the output path.
-    -Wl,--disable-auto-image-base
-    -Wl,--subsystem,windows:4.0
-    -Wl,--major-os-version,4 -Wl,--minor-os-version,0
-    -Wl,--disable-runtime-pseudo-reloc
-    -Wl,--disable-auto-import
-    -Wl,--gc-sections
-    -Wl,-T,${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.ld)
-  target_link_libraries(${module} PRIVATE ${G_IMPORTS} gcc)
-  configure_gauge_sections(${module} ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}.ld "${G_IMPORTS}")
-  add_custom_command(TARGET ${module} POST_BUILD
-    COMMAND ${GAUGE_FINISH_MODULE} $<TARGET_FILE:${module}> $<TARGET_FILE:${module}>
-    VERBATIM)
-  set_property(TARGET ${module} APPEND PROPERTY LINK_DEPENDS ${GAUGE_FINISH_MODULE})
-  set(import_dlls "")
-  foreach(library ${G_IMPORTS})
-    string(REGEX REPLACE "^-l" "" library ${library})
-    string(TOUPPER ${library} library)
-    list(APPEND import_dlls ${library}.dll)
-  endforeach()
-  set_target_properties(${module} PROPERTIES
+    LINKER_LANGUAGE CXX
     GAUGE_MODULE_NAME ${G_MODULE} GAUGE_LIBRARY_NAME ${G_MODULE}.gau GAUGE_IMPORT_DLLS "${import_dlls}"
-    GAUGE_STATED_IMPORTS "${stated_imports}" GAUGE_VERSION_TEXTS "${version_texts}")
+    GAUGE_STATED_IMPORTS "${stated_imports}" GAUGE_VERSION_TEXTS "${version_texts}"
+    GAUGE_CATALOGUE_DIR ${shared_dir})
+
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(folder IN_LIST GAUGE_FOLDERS)
     set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_MODULES ${module})
-    # The face away from rest: the gauge's own settings, or its catalogue's.
-    if(G_PICTURE)
-      get_filename_component(settings ${G_PICTURE} ABSOLUTE)
-    else()
-      set(settings ${CMAKE_CURRENT_BINARY_DIR}/${G_MODULE}_picture.scn)
-      gauge_default_picture_settings(${settings} ${CMAKE_CURRENT_SOURCE_DIR})
-    endif()
-    foreach(file ${settings} ${G_SOAK_SCENARIO} ${G_ANIMATION})
-      get_filename_component(file ${file} ABSOLUTE)
-      if(NOT EXISTS ${file})
-        message(FATAL_ERROR "add_gauge(${target}): ${file} does not exist")
-      endif()
-    endforeach()
-    if(G_SOAK_SCENARIO)
-      get_filename_component(G_SOAK_SCENARIO ${G_SOAK_SCENARIO} ABSOLUTE)
-    endif()
-    foreach(sweep ${G_BENCH_SWEEPS})
-      if(NOT sweep MATCHES "^0x[0-9A-Fa-f]+=[-+0-9.]+$")
-        message(FATAL_ERROR "add_gauge(${target}): BENCH_SWEEPS item \"${sweep}\" is not <VAR>=<STEP>, e.g. 0x2D=1")
-      endif()
-    endforeach()
-    set_target_properties(${module} PROPERTIES GAUGE_SETTINGS ${settings}
-      GAUGE_SOAK_SCENARIO "${G_SOAK_SCENARIO}" GAUGE_BENCH_SWEEPS "${G_BENCH_SWEEPS}")
+    shown_gauge_settings(${target} ${module} "${G_SHARES}" ${shared_dir} "${G_PICTURE}" "${G_SOAK_SCENARIO}"
+      ${G_BENCH_SWEEPS})
     if(G_NOT_SHIPPED)
       set(shipped FALSE)
     else()
       set(shipped TRUE)
     endif()
+    get_target_property(settings ${module} GAUGE_SETTINGS)
     remember_gauge_picture(${module} ${G_MODULE} ${shipped} ${settings})
     if(G_ANIMATION)
       get_filename_component(G_ANIMATION ${G_ANIMATION} ABSOLUTE)
+      if(NOT EXISTS ${G_ANIMATION})
+        message(FATAL_ERROR "add_gauge(${target}): ${G_ANIMATION} does not exist")
+      endif()
       remember_gauge_animation(${module} ${G_MODULE} ${shipped} ${G_ANIMATION})
     endif()
   endif()
@@ -301,20 +361,49 @@ EXPORTS
     set_property(GLOBAL APPEND PROPERTY GAUGE_OTHER_MODULES ${module})
   else()
     set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${module})
-    remember_for_size_report(${module} ${G_MODULE} "${G_SOURCES};${G_RESOURCES};${def}" "${art_dir}" "${G_IMPORTS}")
+    remember_for_size_report(${module} ${G_MODULE} "${G_SOURCES};${G_RESOURCES};${def}" "${art_dir}" "${libraries}")
   endif()
 endfunction()
 
-# add_gauge_test_subfolders(<name>): tests/<name>/ of every gauge folder
-# that has one (art, fuzz, cost), for the tree that builds that kind of test.
+# gauge_folder_of(<out> <gauge target>): the folder of the gauge's
+# add_gauge(), or "" for no gauge of that name so far.
+function(gauge_folder_of out gauge)
+  get_property(gauges GLOBAL PROPERTY GAUGE_FOLDER_DIRS)
+  set(${out} "" PARENT_SCOPE)
+  foreach(entry ${gauges})
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 target)
+    if(target STREQUAL gauge)
+      list(GET fields 1 folder)
+      set(${out} ${folder} PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
+# add_gauge_test_subfolders(<name> [SHARED]): tests/<name>/ of every gauge
+# folder that has one (art, fuzz, cost), for the tree that builds that kind
+# of test, and tests/pinned/<name>/, a shipped gauge's own values. Each is
+# added with GAUGE_UNDER_TEST (the gauge's target) and GAUGE_UNDER_TEST_DIR
+# (the folder of its tests). SHARED: also for each gauge that SHARES
+# another's tests (its art, say); without it a shared folder's tests run
+# for the gauge of the folder alone (the same routines need no second run).
 function(add_gauge_test_subfolders name)
+  cmake_parse_arguments(S "SHARED" "" "" ${ARGN})
   get_property(gauges GLOBAL PROPERTY GAUGE_FOLDER_DIRS)
   foreach(entry ${gauges})
-    string(REGEX REPLACE "^[^|]+\\|" "" folder "${entry}")
-    if(EXISTS ${folder}/tests/${name}/CMakeLists.txt)
-      file(RELATIVE_PATH gauge ${PROJECT_SOURCE_DIR} ${folder})
-      add_subdirectory(${folder}/tests/${name} ${CMAKE_BINARY_DIR}/${gauge}/tests/${name})
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 GAUGE_UNDER_TEST)
+    list(GET fields 1 folder)
+    list(GET fields 2 GAUGE_UNDER_TEST_DIR)
+    if(NOT folder STREQUAL GAUGE_UNDER_TEST_DIR AND NOT S_SHARED)
+      continue()
     endif()
+    file(RELATIVE_PATH gauge ${PROJECT_SOURCE_DIR} ${folder})
+    foreach(tests tests tests/pinned)
+      if(EXISTS ${GAUGE_UNDER_TEST_DIR}/${tests}/${name}/CMakeLists.txt)
+        add_subdirectory(${GAUGE_UNDER_TEST_DIR}/${tests}/${name} ${CMAKE_BINARY_DIR}/${gauge}/${tests}/${name})
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 

@@ -133,10 +133,7 @@ function(add_panel panel)
   set(outputs ${made})
   set(manifest "${made} ${committed}\n")
   set(drawn ${CMAKE_BINARY_DIR}/panels/check/${name}.png)
-  list(JOIN render "$<SEMICOLON>" render)
-  add_test(NAME panel_${name}_picture_is_current
-    COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${render}$<SEMICOLON>${drawn}" -DDRAWN=${drawn}
-      -DCOMMITTED=${committed} -P ${CMAKE_SOURCE_DIR}/cmake/expect_current_picture.cmake)
+  add_is_current_test(panel_${name}_picture_is_current COMMITTED ${committed} DRAWN ${drawn} COMMAND ${render} ${drawn})
 
   if(P_ANIMATION)
     get_filename_component(scenario ${P_ANIMATION} ABSOLUTE)
@@ -165,11 +162,8 @@ function(add_panel panel)
     list(APPEND outputs ${gif})
     string(APPEND manifest "${gif} ${committed_gif}\n")
     set(check ${CMAKE_BINARY_DIR}/panels/check/${name})
-    set(command ${record} ${check}-frames ${check}.gif ${run})
-    list(JOIN command "$<SEMICOLON>" command)
-    add_test(NAME panel_${name}_animation_is_current
-      COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${command}" -DDRAWN=${check}.gif
-        -DCOMMITTED=${committed_gif} -P ${CMAKE_SOURCE_DIR}/cmake/expect_current_picture.cmake)
+    add_is_current_test(panel_${name}_animation_is_current COMMITTED ${committed_gif} DRAWN ${check}.gif
+      COMMAND ${record} ${check}-frames ${check}.gif ${run})
   endif()
   set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_OUTPUTS ${outputs})
   set_property(GLOBAL APPEND_STRING PROPERTY GAUGE_PANEL_MANIFEST "${manifest}")

@@ -39,8 +39,8 @@ endfunction()
 # Appends to the global <list> what a gauge is shown by (its picture, its
 # animation): the module, the committed file (a deliverable's
 # docs/<module name>.<extension>, any other gauge's <file in the folder>),
-# the gauge's folder and the input it is drawn from. Called from the gauge's
-# folder; gauge_showing_fields() takes the record apart again.
+# the folder of its catalogues and the input it is drawn from. Called from
+# the gauge's folder; gauge_showing_fields() takes the record apart again.
 function(remember_gauge_showing list module name shipped extension local_file input)
   if(shipped)
     set(committed ${CMAKE_SOURCE_DIR}/docs/${name}.${extension})
@@ -48,19 +48,20 @@ function(remember_gauge_showing list module name shipped extension local_file in
     set(committed ${CMAKE_CURRENT_SOURCE_DIR}/${local_file})
   endif()
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  get_target_property(catalogue_dir ${module} GAUGE_CATALOGUE_DIR)
   set_property(GLOBAL APPEND PROPERTY ${list}
-    "${module}|${name}|${folder}|${committed}|${CMAKE_CURRENT_SOURCE_DIR}|${input}")
+    "${module}|${name}|${folder}|${committed}|${catalogue_dir}|${input}")
 endfunction()
 
 # gauge_showing_fields(<record>): sets module, name, folder (its last
-# part), committed, folder_dir and input in the caller.
+# part), committed, catalogue_dir and input in the caller.
 macro(gauge_showing_fields record)
   string(REPLACE "|" ";" _fields "${record}")
   list(GET _fields 0 module)
   list(GET _fields 1 name)
   list(GET _fields 2 folder)
   list(GET _fields 3 committed)
-  list(GET _fields 4 folder_dir)
+  list(GET _fields 4 catalogue_dir)
   list(GET _fields 5 input)
 endmacro()
 
@@ -79,7 +80,7 @@ function(add_gauge_pictures)
   foreach(picture ${pictures})
     gauge_showing_fields("${picture}")
     set(settings ${input})
-    gauge_catalogue_options(catalogues ${folder_dir})
+    gauge_catalogue_options(catalogues ${catalogue_dir})
     set(png ${CMAKE_BINARY_DIR}/renders/${name}.png)
     set(picture $<TARGET_FILE:${module}> --settings ${settings} ${catalogues} --scale 2)
     set(render ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> render ${picture} -o)
@@ -96,10 +97,7 @@ function(add_gauge_pictures)
     string(APPEND manifest "${png} ${committed}\n")
 
     set(drawn ${CMAKE_BINARY_DIR}/picture_check/${name}.png)
-    list(JOIN render "$<SEMICOLON>" render)
-    add_test(NAME ${folder}_picture_is_current
-      COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${render}$<SEMICOLON>${drawn}" -DDRAWN=${drawn}
-        -DCOMMITTED=${committed} -P ${CMAKE_SOURCE_DIR}/cmake/expect_current_picture.cmake)
+    add_is_current_test(${folder}_picture_is_current COMMITTED ${committed} DRAWN ${drawn} COMMAND ${render} ${drawn})
   endforeach()
   add_custom_target(gauge_renders DEPENDS ${renders})
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_pictures.txt CONTENT "${manifest}")

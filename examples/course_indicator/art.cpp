@@ -8,6 +8,7 @@
 #include "art_registry.h"
 #include "bitmaps.h"
 #include "dial.h"
+#include "flag_window_art.h"
 #include "instrument_parts.h"
 #include "lettering.h"
 
@@ -94,22 +95,6 @@ void draw_face(Draft& p) {
   draw_knob(p);
 }
 
-// --- the flag window: OFF, TO, FR ------------------------------------------------
-constexpr Rgb flag_red{214, 32, 28};
-
-void draw_flag(Draft& p, Rgb background, const char* letters, Rgb ink) {
-  p.fill_box({0, 0, 35, 15}, Rgb{70, 70, 76});  // the window's frame
-  p.fill_box({1, 1, 34, 14}, background);
-  p.palette().add(Rgb{70, 70, 76});
-  p.palette().add(background);
-  p.palette().add_ramp(background, ink, 12);
-  letter_in_box(p, Typeface::sans_bold, {letters}, {9, 4, 26, 11}, ink);
-}
-
-void draw_flag_off(Draft& p) { draw_flag(p, flag_red, "OFF", white); }
-void draw_flag_to(Draft& p) { draw_flag(p, Rgb{24, 24, 28}, "TO", white); }
-void draw_flag_from(Draft& p) { draw_flag(p, Rgb{24, 24, 28}, "FR", white); }
-
 // --- the needle -------------------------------------------------------------------
 // Three rows wide from the pivot at (0, 2) to column 117, then a point at
 // column 125.
@@ -126,9 +111,9 @@ void draw_needle(Draft& p) {
 
 constexpr BitmapArt bitmaps[] = {
     {.resource = kFaceBitmap, .width = kFaceSize.width, .height = kFaceSize.height, .draw = draw_face},
-    {.resource = icon_state_bitmap(kFlagBitmap, 0), .width = 36, .height = 16, .draw = draw_flag_off},
-    {.resource = icon_state_bitmap(kFlagBitmap, 1), .width = 36, .height = 16, .draw = draw_flag_to},
-    {.resource = icon_state_bitmap(kFlagBitmap, 2), .width = 36, .height = 16, .draw = draw_flag_from},
+    {.resource = icon_state_bitmap(kFlagBitmap, 0), .width = 36, .height = 16, .draw = flag_window::draw_off},
+    {.resource = icon_state_bitmap(kFlagBitmap, 1), .width = 36, .height = 16, .draw = flag_window::draw_to},
+    {.resource = icon_state_bitmap(kFlagBitmap, 2), .width = 36, .height = 16, .draw = flag_window::draw_from},
     {.resource = kNeedleBitmap, .width = 126, .height = 5, .draw = draw_needle},
 };
 

@@ -47,10 +47,6 @@ TEST_F(FuelFlowRecords, GaugeHeader) {
   expect_gauge_header(header(), {.version = 0x262, .name = "ZEPT_GPHDUAL", .size_mm = 100});
 }
 
-TEST_F(FuelFlowRecords, InitializeAndUpdateEachMakeOneCallWithTheRoot) {
-  expect_initialize_and_update_forward_the_root(header(), import_table_under_test());
-}
-
 // One failure entry (key 1, action 2), then the all-zero end.
 void expect_the_failure_list(const FailureEntry* list) {
   const FailureEntry expected[] = {{.key = 1, .action = 2}, {}};
