@@ -6,11 +6,7 @@
 #include "base/host_error.h"
 #include "base/number_text.h"
 
-const std::vector<FindingName> kWarningNames = {
-    {"mouse-area-past-face", "a mouse area reaches past the face, where no click lands"},
-    {"string-box-past-face", "a string's box reaches past the face, where none of its text shows"},
-    {"scale-turns-back", "a needle turns back over its dial while its value runs on one way"},
-};
+const std::vector<std::string> kWarningNames = {"mouse-area-past-face", "string-box-past-face", "scale-turns-back"};
 
 namespace {
 
@@ -168,12 +164,12 @@ std::vector<RecordFinding> find_record_mistakes(const GaugeGraph& gauge, const M
 FindingLines finding_lines(const std::vector<RecordFinding>& findings, const std::vector<std::string>& allowed) {
   for (const std::string& name : allowed) {
     bool known = false;
-    for (const FindingName& warning : kWarningNames) known = known || name == warning.name;
+    for (const std::string& warning : kWarningNames) known = known || name == warning;
     if (!known) {
       std::string message = "--allow " + name + ": no warning has that name; the warnings are ";
-      for (const FindingName& warning : kWarningNames) {
+      for (const std::string& warning : kWarningNames) {
         if (&warning != &kWarningNames.front()) message += ", ";
-        message += warning.name;
+        message += warning;
       }
       throw HostError(message);
     }

@@ -26,12 +26,9 @@ struct RecordFinding {
   std::string text;  // the record named first, then what is wrong
 };
 
-// The names of the warnings, each with what it means, for the help.
-struct FindingName {
-  const char* name;
-  const char* meaning;
-};
-extern const std::vector<FindingName> kWarningNames;
+// The names of the warnings, which --allow takes; host/README.md says what
+// each means.
+extern const std::vector<std::string> kWarningNames;
 
 // Findings in the order of the records: the elements in drawing order, then
 // the mouse list.

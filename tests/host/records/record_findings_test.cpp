@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -141,4 +142,20 @@ TEST(RecordFindings, LinesLeaveOutTheWarningsAllowed) {
               "--allow off-face: no warning has that name; the warnings are mouse-area-past-face, "
               "string-box-past-face, scale-turns-back");
   }
+}
+
+// host/README.md's table of the warnings, in its section on them, names
+// each warning --allow takes, and no other.
+TEST(RecordFindings, TheReadmeTablesEveryWarning) {
+  std::ifstream in(std::string(GAUGE_SOURCE_DIR) + "/host/README.md");
+  ASSERT_TRUE(in) << "cannot read host/README.md";
+  std::vector<std::string> tabled;
+  bool in_section = false;
+  const std::string row = "| `";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("## ", 0) == 0) in_section = line == "## Mistakes inspect finds";
+    if (in_section && line.rfind(row, 0) == 0)
+      tabled.push_back(line.substr(row.size(), line.find('`', row.size()) - row.size()));
+  }
+  EXPECT_EQ(tabled, kWarningNames);
 }
