@@ -78,17 +78,24 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
 
   // Each gauge's spans onto a face-sized canvas of its own, then each
   // canvas's rows onto the panel once.
+  // A gauge's picture goes onto the panel as the panel shows it: a face at
+  // scale 2 covers four times its canvas's pixels.
   struct Floor {
     Canvas canvas;
     std::vector<Span> spans;
     int32_t x, y;
+    Bitmap shown;
   };
   std::vector<Floor> floors;
   size_t elements = 0, floor_pixels = 0;
   for (const Panel::Gauge& g : panel.gauges()) {
     const Canvas& drawn = *g.installation->host().canvas();
+    const int32_t s = g.placement->scale;
+    Bitmap shown{drawn.width * s, drawn.height * s, std::vector<uint32_t>(size_t(drawn.width) * s * drawn.height * s)};
+    for (int32_t y = 0; y < shown.height; ++y)
+      for (int32_t x = 0; x < shown.width; ++x) shown.pixels[size_t(y) * shown.width + x] = drawn.at(x / s, y / s);
     floors.push_back({Canvas(drawn.width, drawn.height), drawn_spans(g.installation->host()), g.placement->x,
-                      g.placement->y});
+                      g.placement->y, std::move(shown)});
     elements += floors.back().spans.size();
     for (const Span& s : floors.back().spans) floor_pixels += size_t(s.width) * s.height;
   }
@@ -99,8 +106,7 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
       Floor& floor = floors[i];
       copy_spans(floor.canvas, floor.spans);
       if (changed[size_t(f) * count + i])
-        copy_spans(panel_floor,
-                   {{floor.canvas.pixels.data(), floor.canvas.width, floor.canvas.height, floor.x, floor.y}});
+        copy_spans(panel_floor, {{floor.shown.pixels.data(), floor.shown.width, floor.shown.height, floor.x, floor.y}});
     }
   double floor_time = (seconds_now() - start) / frames;
   size_t changes = 0;

@@ -9,8 +9,9 @@
 //
 // On a panel (panel.h) a frame is every gauge's frame in the panel's order,
 // then composing the panel's picture, where gauges changed; the floor of
-// each frame is every gauge's floor, then the canvas of each gauge whose
-// picture changed in that frame copied once onto the panel, row by row.
+// each frame is every gauge's floor, then the picture of each gauge whose
+// canvas changed in that frame copied once onto the panel, row by row, as
+// large as the panel shows it (a face at scale 2 twice as wide and high).
 #pragma once
 #include <cstddef>
 #include <string>

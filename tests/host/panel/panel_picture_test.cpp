@@ -74,4 +74,31 @@ TEST(PanelPicture, DrawsABoxAsTheWholePanelDrawsItAndLeavesTheRest) {
   }
 }
 
+// At scale 2 each face pixel is a 2 x 2 block wherever the face and the box
+// start and end, whole blocks or halves, over a face wide enough to be
+// drawn several pixels at once: the rule checked pixel by pixel.
+TEST(PanelPicture, DrawsAWideFaceAtScaleTwoBlockByBlockInAnyBox) {
+  Bitmap face{11, 2, {}};
+  for (int32_t i = 0; i < 22; ++i) face.pixels.push_back(i % 4 == 3 ? kUndrawn : 0x100u + uint32_t(i));
+  for (int32_t at = -3; at <= 3; ++at)
+    for (int32_t x0 = 0; x0 <= 5; ++x0)
+      for (int32_t x1 : {x0 + 1, x0 + 8, x0 + 13, 24}) {
+        Canvas panel(24, 5);
+        const std::vector<PlacedCanvas> placed{{&face, at, 1, 2}};
+        compose_panel_box(panel, {nullptr, 7}, placed, {x0, 0, x1, 5});
+        for (int32_t y = 0; y < 5; ++y)
+          for (int32_t x = 0; x < 24; ++x) {
+            uint32_t expected = 0;  // outside the box: as it was
+            if (x >= x0 && x < std::min(x1, 24)) {
+              const int32_t fx = x - at, fy = y - 1;
+              const bool on_face = fx >= 0 && fx < 22 && fy >= 0 && fy < 4;
+              const uint32_t pixel = on_face ? face.at(fx / 2, fy / 2) : kUndrawn;
+              expected = pixel != kUndrawn ? pixel : 7;
+            }
+            ASSERT_EQ(panel.at(x, y), expected) << "face at " << at << ", box columns [" << x0 << ", " << x1
+                                                << "): panel pixel (" << x << ", " << y << ")";
+          }
+      }
+}
+
 }  // namespace
