@@ -1,15 +1,16 @@
 #include "in_program_port.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "base/number_text.h"
 #include "fake_module.h"
+#include "gauge/two_gauges.h"
 #include "import_table.h"
 #include "module_file/module_file_check.h"
 #include "module_records.h"
-#include "gauge/two_gauges.h"
 
 extern "C" ModuleLinkage Linkage;                // the test gauge's
 extern "C" ModuleLinkage three_needles_linkage;  // the altimeter's (three_needles.cpp)
@@ -56,6 +57,13 @@ class RcBitmaps : public BitmapSource {
     if (bytes.size() < 14) throw HostError(it->second + ": too short for a bitmap file");
     return decode_bitmap_resource(std::span(bytes).subspan(14), "bitmap resource " + hex(resource_id));
   }
+  // Each resource's size, the file's without its 14-byte header.
+  std::vector<BitmapResource> resources() const {
+    std::vector<BitmapResource> listed;
+    for (const auto& [number, file] : files_)
+      listed.push_back({.resource_id = number, .size = uint32_t(std::filesystem::file_size(file) - 14)});
+    return listed;
+  }
 
  private:
   std::map<uint32_t, std::string> files_;
@@ -91,6 +99,7 @@ class TestGaugeFile : public ModuleFile {
   void* linkage() const override { return linkage_; }
   void* import_table() const override { return ImportTable; }
   BitmapSource& bitmaps() override { return bitmaps_; }
+  std::vector<BitmapResource> bitmap_resources() const override { return bitmaps_.resources(); }
 
  private:
   std::string path_;
@@ -110,6 +119,7 @@ class BrokenRecordsFile : public ModuleFile {
   void* linkage() const override { return &records_->linkage; }
   void* import_table() const override { return records_->imports; }
   BitmapSource& bitmaps() override { return bitmaps_; }
+  std::vector<BitmapResource> bitmap_resources() const override { return {}; }
 
  private:
   std::string path_;
@@ -123,6 +133,7 @@ class BrokenRecordsFile : public ModuleFile {
 class BoxPainter : public TextPainter {
  public:
   void paint(Canvas& canvas, const StringElement& s, const char*) override {
+    ++painted_.drawn;
     for (int32_t y = 0; y < s.height; ++y)
       for (int32_t x = 0; x < s.width; ++x) {
         int32_t cx = s.header.position.x + x, cy = s.header.position.y + y;
@@ -131,6 +142,10 @@ class BoxPainter : public TextPainter {
                                  (s.background_colour >> 16 & 0xFF));
       }
   }
+  PaintedTexts painted_texts() const override { return painted_; }
+
+ private:
+  PaintedTexts painted_;
 };
 
 }  // namespace

@@ -278,6 +278,12 @@ const OptionSpec& CommandLine::spec(std::string_view option) const {
   throw std::logic_error(std::string(command_->name) + " has no option " + std::string(option));
 }
 
+bool CommandLine::takes(std::string_view option) const {
+  for (const OptionSpec& o : command_->options)
+    if (option == o.name) return true;
+  return false;
+}
+
 const std::string& CommandLine::operand(size_t index) const {
   static const std::string none;
   return index < operands_.size() ? operands_[index] : none;

@@ -67,6 +67,8 @@ class CommandLine {
   // Every text given of a repeatable option, in command-line order.
   const std::vector<std::string>& texts(std::string_view option) const;
   bool given(std::string_view option) const;
+  // Whether the command has the option at all.
+  bool takes(std::string_view option) const;
   // The number given, or the option's fallback.
   long long whole(std::string_view option) const;
   // Every VAR=NUMBER given, in command-line order.

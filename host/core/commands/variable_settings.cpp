@@ -18,11 +18,13 @@ std::vector<VariableSetting> parse_settings(const std::string& text, const std::
 }
 
 void apply_settings(const CommandLine& line, SimulatorModel& model) {
-  if (const std::string& file = line.text("--settings"); !file.empty()) {
+  const std::string file = line.takes("--settings") ? line.text("--settings") : std::string();
+  if (!file.empty()) {
     for (const VariableSetting& s : parse_settings(read_text_file(file, "settings file"), file))
       model.set(s.variable, s.number);
   }
-  for (const VariableSetting& s : line.settings("--set")) model.set(s.variable, s.number);
+  if (line.takes("--set"))
+    for (const VariableSetting& s : line.settings("--set")) model.set(s.variable, s.number);
 }
 
 SimulatorModel model_from(const CommandLine& line) {

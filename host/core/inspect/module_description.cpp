@@ -12,10 +12,10 @@ std::string address(const void* p) { return hex(reinterpret_cast<uintptr_t>(p));
 
 }  // namespace
 
-std::string describe_module(GaugeSession& session, const SimulatorModel& model,
+std::string describe_module(GaugeModule& loaded, const ElementHost& host, const SimulatorModel& model,
                             const std::vector<BitmapResource>& bitmap_resources) {
-  const ModuleGraph& graph = session.graph();
-  const ModuleFile& module = session.module().file();
+  const ModuleGraph& graph = loaded.graph();
+  const ModuleFile& module = loaded.file();
   std::string text = "module " + module.path() + "\n";
   text += line(1, "image " + hex(module.image().base()) + ", " + std::to_string(module.image().size()) + " bytes");
   text += line(1, "Linkage " + address(graph.linkage) + ": identifier " + hex(graph.linkage->identifier) +
@@ -31,7 +31,6 @@ std::string describe_module(GaugeSession& session, const SimulatorModel& model,
                         std::to_string(h->size_mm) + " mm, " + std::to_string(gauge.elements.size()) + " element(s)");
     for (const ElementNode& node : gauge.elements) text += describe_element(node, 2, catalogue);
   }
-  const ElementHost& host = session.host();
   text += describe_mouse_tree(*host.mouse_tree(), 1);
   auto also_used = variables_looked_up_or_acted_on(host.looked_up_variables(), &*host.mouse_tree(), catalogue);
   text += describe_variables_used(used_variables(host.gauge(), also_used, catalogue), 1);
@@ -40,7 +39,7 @@ std::string describe_module(GaugeSession& session, const SimulatorModel& model,
   for (const BitmapResource& entry : bitmap_resources) {
     std::string resource = hex(entry.resource_id) + ": " + std::to_string(entry.size) + " bytes";
     try {
-      Bitmap p = session.module().bitmaps().load(entry.resource_id);
+      Bitmap p = loaded.bitmaps().load(entry.resource_id);
       resource += ", " + std::to_string(p.width) + " x " + std::to_string(p.height) + " pixels";
     } catch (const HostError& e) {
       resource += std::string(", unreadable: ") + e.what();

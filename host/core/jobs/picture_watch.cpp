@@ -4,14 +4,8 @@
 #include <system_error>
 
 #include "base/host_error.h"
-#include "panel/panel_file.h"
 #include "jobs/picture.h"
-
-WatchedTarget watched_target(const std::string& module_or_panel) {
-  if (!is_panel_path(module_or_panel)) return {.modules = {module_or_panel}, .files = {}, .panel = {}};
-  PanelFile panel = read_panel_file(module_or_panel);
-  return {.modules = panel.modules(), .files = panel.files(), .panel = module_or_panel};
-}
+#include "panel/panel_file.h"
 
 PictureWatch::PictureWatch(ModulePort& port, std::vector<ModuleCopySource*> copies, PictureInputs inputs,
                            std::function<FileStamp(const std::string&)> stamp)

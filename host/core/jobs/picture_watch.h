@@ -47,16 +47,6 @@ struct PictureInputs {
   std::string panel = {};
 };
 
-// What a watch of a module or a panel file (is_panel_path) copies, and
-// the files besides the model's it watches. Throws HostError naming the
-// panel file's line of a fault.
-struct WatchedTarget {
-  std::vector<std::string> modules;  // the module, or each of the panel's once
-  std::vector<std::string> files;    // the panel's own files, or none
-  std::string panel;                 // the panel file, or empty
-};
-WatchedTarget watched_target(const std::string& module_or_panel);
-
 class PictureWatch {
  public:
   // `copies`: the module's, or one per module of the panel. `stamp` reads

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "module/gauge_lifecycle.h"
-#include "panel/panel.h"
+#include "panel/loaded_face.h"
 #include "scenario/scenario_player.h"
 
 namespace {
@@ -25,19 +25,10 @@ struct Soak {
 Soak run_cycles(ModulePort& port, const std::string& path, SimulatorModel& model, long cycles,
                 const std::function<ProcessUsage()>& usage_now) {
   Soak soak;
-  std::unique_ptr<Panel> panel;
-  std::unique_ptr<GaugeModule> single;
-  std::vector<GaugeModule*> modules;
+  std::unique_ptr<LoadedFace> face = load_face(port, path, model, false);
+  std::vector<GaugeModule*> modules = face->modules();
   std::vector<std::pair<GaugeModule*, size_t>> gauges;  // each module's gauge index
-  if (is_panel_path(path)) {
-    panel = std::make_unique<Panel>(port, read_panel_file(path), model, false);
-    modules = panel->modules();
-    for (const Panel::Gauge& g : panel->gauges()) gauges.push_back({g.module, g.index});
-  } else {
-    single = std::make_unique<GaugeModule>(port, path, model);
-    modules = {single.get()};
-    gauges = {{single.get(), 0}};
-  }
+  for (const LoadedFace::Gauge& g : face->gauges()) gauges.push_back({g.module, g.index});
   for (GaugeModule* m : modules) m->module_deinit();  // each cycle starts with module_init
 
   // A and B of each gauge, the same objects in every cycle, and their

@@ -29,16 +29,10 @@
 #include "module/element_host.h"
 #include "module/module_port.h"
 
-// The port of the system the program runs on (the system loader, for
-// gaugehost), defined by the program; the constructors without a port use
-// it. Tests name their port.
-ModulePort& system_module_port();
-
 class GaugeModule {
  public:
   // Loads, validates and binds, then calls module_init.
   GaugeModule(ModulePort& port, const std::string& path, SimulatorModel& model);
-  GaugeModule(const std::string& path, SimulatorModel& model) : GaugeModule(system_module_port(), path, model) {}
   // module_deinit, unless it was the last call; then unloading.
   ~GaugeModule();
   GaugeModule(const GaugeModule&) = delete;
@@ -118,7 +112,6 @@ class GaugeSession {
       : module_(port, path, model), installation_(module_) {
     installation_.install();
   }
-  GaugeSession(const std::string& path, SimulatorModel& model) : GaugeSession(system_module_port(), path, model) {}
 
   void tick() { installation_.tick(); }
   ElementHost& host() { return installation_.host(); }

@@ -6,12 +6,20 @@
 // A ModuleFile stays valid, and the addresses it hands out stay mapped,
 // until it is destroyed; destroying it unloads the module.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "drawing/bitmap_source.h"
 #include "records/element_resources.h"
 #include "records/module_image.h"
+
+// A bitmap resource as the module's resource directory lists it.
+struct BitmapResource {
+  uint32_t resource_id;  // 0xFFFFFFFF for a named resource
+  uint32_t size;         // bytes
+};
 
 class ModuleFile {
  public:
@@ -24,8 +32,10 @@ class ModuleFile {
   // Its two exports, not yet validated.
   virtual void* linkage() const = 0;
   virtual void* import_table() const = 0;
-  // Its bitmap resources.
+  // Its bitmap resources, and every one its resource directory lists, in
+  // resource order.
   virtual BitmapSource& bitmaps() = 0;
+  virtual std::vector<BitmapResource> bitmap_resources() const = 0;
 };
 
 class ModulePort {

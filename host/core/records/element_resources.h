@@ -12,10 +12,17 @@
 #include "element_records.h"
 
 // How a string element's text reaches the canvas: GDI on Windows.
+// How many changed texts a painter put together from glyphs it keeps, and
+// how many it had the system draw whole; bench reports both.
+struct PaintedTexts {
+  size_t assembled = 0, drawn = 0;
+};
+
 class TextPainter {
  public:
   virtual ~TextPainter() = default;
   virtual void paint(Canvas& canvas, const StringElement& string, const char* text) = 0;
+  virtual PaintedTexts painted_texts() const = 0;
 };
 
 // What a static's host_image points at: the image size lies 4 bytes in.

@@ -4,10 +4,8 @@
 
 #include "commands.h"
 #include "commands/variable_settings.h"
-#include "gdi_text_painter.h"
-#include "model/built_in_catalogue.h"
-#include "model/catalogue_file.h"
 #include "jobs/bench_loop.h"
+#include "system_module_port.h"
 
 namespace {
 
@@ -21,14 +19,13 @@ double seconds_now() {
 }  // namespace
 
 int bench_command(const CommandLine& line) {
-  SimulatorModel model(merged_catalogue(line.texts("--catalogue")));
-  apply_settings(line, model);
+  SimulatorModel model = model_from(line);
   // gaugehost's port paints strings with GDI (system_module_port.cpp).
   auto painter_line = [](const std::vector<GaugeModule*>& modules) {
     size_t assembled = 0, drawn = 0;
     for (GaugeModule* m : modules) {
-      const auto& text = static_cast<const GdiTextPainter&>(m->text_painter());
-      assembled += text.assembled_texts(), drawn += text.drawn_texts();
+      PaintedTexts texts = m->text_painter().painted_texts();
+      assembled += texts.assembled, drawn += texts.drawn;
     }
     return "  changed texts: " + std::to_string(assembled) + " from glyphs, " + std::to_string(drawn) + " by DrawText\n";
   };

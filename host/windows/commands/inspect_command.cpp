@@ -1,14 +1,16 @@
+#include <windows.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "commands.h"
+#include "commands/variable_settings.h"
 #include "inspect/module_description.h"
 #include "inspect/panel_description.h"
-#include "model/built_in_catalogue.h"
-#include "model/catalogue_file.h"
+#include "panel/loaded_face.h"
 #include "records/record_findings.h"
-#include "system_module_file.h"
+#include "system_module_port.h"
 
 namespace {
 
@@ -63,23 +65,22 @@ bool report_findings(const ElementHost& host, const std::vector<std::string>& al
 }  // namespace
 
 int inspect_command(const CommandLine& command_line) {
-  SimulatorModel model(merged_catalogue(command_line.texts("--catalogue")));
-  if (is_panel_path(command_line.operand())) {
-    Panel panel(system_module_port(), read_panel_file(command_line.operand()), model);
-    std::fputs(describe_panel(panel, model).c_str(), stdout);
+  SimulatorModel model = model_from(command_line);
+  std::unique_ptr<LoadedFace> face = load_face(system_module_port(), command_line.operand(), model);
+  if (Panel* panel = face->panel()) {
+    std::fputs(describe_panel(*panel, model).c_str(), stdout);
     std::fflush(stdout);
     bool error = false;
-    for (const Panel::Gauge& gauge : panel.gauges())
+    for (const Panel::Gauge& gauge : panel->gauges())
       if (gauge.installation)
         error = report_findings(gauge.installation->host(), command_line.texts("--allow"), "gauge " + gauge.name() + ": ") || error;
     return error ? 1 : 0;
   }
-  GaugeSession session(command_line.operand(), model);
-  // gaugehost's port loads with the system loader (system_module_port.cpp).
-  const auto& module = static_cast<const SystemModuleFile&>(session.module().file());
-  std::fputs(describe_module(session, model, module.resource_bitmaps().list()).c_str(), stdout);
+  const LoadedFace::Gauge gauge = face->gauges().front();
+  const ElementHost& host = gauge.installation->host();
+  std::fputs(describe_module(*gauge.module, host, model, gauge.module->file().bitmap_resources()).c_str(), stdout);
   line(1, "version resource:");
-  print_version(module.path());
+  print_version(gauge.module->file().path());
   std::fflush(stdout);
-  return report_findings(session.host(), command_line.texts("--allow"), "") ? 1 : 0;
+  return report_findings(host, command_line.texts("--allow"), "") ? 1 : 0;
 }

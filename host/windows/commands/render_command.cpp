@@ -1,6 +1,7 @@
 #include "commands.h"
 #include "commands/variable_settings.h"
 #include "jobs/picture.h"
+#include "system_module_port.h"
 
 int render_command(const CommandLine& line) {
   SimulatorModel model = model_from(line);

@@ -1,6 +1,7 @@
 #include "commands.h"
-#include "module/gauge_lifecycle.h"
 #include "jobs/scenario_run.h"
+#include "module/gauge_lifecycle.h"
+#include "system_module_port.h"
 
 int run_command(const CommandLine& line) {
   return run_scenario(system_module_port(),

@@ -9,6 +9,7 @@
 #include "model/catalogue_file.h"
 #include "module/gauge_lifecycle.h"
 #include "process_usage.h"
+#include "system_module_port.h"
 
 int soak_command(const CommandLine& line) {
   SoakRequest request{.module = line.operand(), .cycles = static_cast<long>(line.whole("--cycles")),

@@ -9,10 +9,12 @@
 
 #include "commands.h"
 #include "commands/variable_settings.h"
+#include "jobs/picture_watch.h"
 #include "module_file/module_copies.h"
 #include "module_file/module_file_watch.h"
-#include "jobs/picture_watch.h"
+#include "panel/loaded_face.h"
 #include "system_copy_files.h"
+#include "system_module_port.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ void say(const std::string& line) {
 
 int watch_command(const CommandLine& line) {
   SystemCopyFiles files;
-  WatchedTarget target = watched_target(line.operand());
+  FaceFiles target = face_files(line.operand());
   // A folder of copies per module: gaugehost-watch-PID, then -2, -3, ...
   std::vector<std::unique_ptr<ModuleCopies>> copies;
   std::vector<ModuleCopySource*> sources;

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "module/element_host.h"
-#include "inspect/module_description.h"
+#include "module/module_port.h"
 #include "records/module_image.h"
 
 class ResourceBitmaps : public BitmapSource {

@@ -28,7 +28,7 @@ class SystemModuleFile : public ModuleFile {
   void* import_table() const override { return import_table_; }
   const std::string& path() const override { return path_; }
   ResourceBitmaps& bitmaps() override { return bitmaps_; }
-  const ResourceBitmaps& resource_bitmaps() const { return bitmaps_; }
+  std::vector<BitmapResource> bitmap_resources() const override { return bitmaps_.list(); }
 
  private:
   std::string written_;  // as the caller named it: what refusals show

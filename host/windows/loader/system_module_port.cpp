@@ -1,7 +1,6 @@
-// gaugehost's module port: modules loaded by the system loader, strings
-// drawn with GDI.
+#include "system_module_port.h"
+
 #include "gdi_text_painter.h"
-#include "module/gauge_lifecycle.h"
 #include "system_module_file.h"
 
 namespace {

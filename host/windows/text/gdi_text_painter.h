@@ -24,10 +24,10 @@ class GdiTextPainter : public TextPainter {
  public:
   GdiTextPainter();
   void paint(Canvas& canvas, const StringElement& string, const char* text) override { boxes_.paint(canvas, string, text); }
-  // How many changed texts were put together from glyphs, and how many
-  // were drawn by DrawText.
-  size_t assembled_texts() const { return assembled_; }
-  size_t drawn_texts() const { return boxes_.drawn_texts() - assembled_; }
+  // Drawn whole: by DrawText.
+  PaintedTexts painted_texts() const override {
+    return {.assembled = assembled_, .drawn = boxes_.drawn_texts() - assembled_};
+  }
 
  private:
   // A box's GDI objects, released together.

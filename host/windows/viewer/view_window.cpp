@@ -9,6 +9,7 @@
 
 #include "cursor_mapping.h"
 #include "module_file/module_file_watch.h"
+#include "system_module_port.h"
 #include "view/face_point.h"
 #include "view/view_keys.h"
 #include "view/view_layout.h"

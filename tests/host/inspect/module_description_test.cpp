@@ -16,7 +16,8 @@ TEST(ModuleDescription, NamesEachPartInOrderAndEachBitmapResource) {
   InProgramPort port;
   GaugeSession session(port, "gauges/host_test_gauge.gau", model);
   std::string text =
-      describe_module(session, model, {{.resource_id = 0x100, .size = 70}, {.resource_id = 0x999, .size = 4}});
+      describe_module(session.module(), session.host(), model,
+                      {{.resource_id = 0x100, .size = 70}, {.resource_id = 0x999, .size = 4}});
   // Each part starts a line; the next part is looked for after it.
   const char* parts[] = {
       "^module gauges/host_test_gauge\\.gau",

@@ -21,6 +21,7 @@ class SizedBitmaps : public BitmapSource {
 class NoText : public TextPainter {
  public:
   void paint(Canvas&, const StringElement&, const char*) override {}
+  PaintedTexts painted_texts() const override { return {}; }
 };
 
 // Each installed element's span as its record stands: a static or an icon

@@ -15,8 +15,9 @@
 
 #include "base/host_error.h"
 #include "in_program_port.h"
-#include "panel/panel_file.h"
 #include "jobs/picture.h"
+#include "panel/loaded_face.h"
+#include "panel/panel_file.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST(PictureWatch, APanelIsDrawnFromEachModulesCopiesAndAgainWhenOneChanges) {
   fs::create_directories(dir);
   std::string panel = dir + "/p.panel", out = dir + "/panel.png";
   std::ofstream(panel) << "panel 140 80\ngauge knob two_gauges.gau\ngauge test host_test_gauge.gau at=70,0\n";
-  WatchedTarget target = watched_target(panel);
+  FaceFiles target = face_files(panel);
   ASSERT_EQ(target.modules.size(), 2u);
   EXPECT_EQ(target.files, std::vector<std::string>{panel});
   OfferedCopies twin(target.modules[0], "two_gauges.gau"), test(target.modules[1]);

@@ -69,6 +69,7 @@ class RecordingText : public TextPainter {
     texts.push_back(text);
     canvas.put(s.header.position.x, s.header.position.y, 0xABCDEF);
   }
+  PaintedTexts painted_texts() const override { return {.assembled = 0, .drawn = texts.size()}; }
 };
 
 ElementNode node(ElementHeader* element, int parent, int depth) {

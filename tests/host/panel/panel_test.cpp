@@ -11,7 +11,6 @@
 #include "drawing/png_file.h"
 #include "in_program_port.h"
 #include "model/simulator_model.h"
-#include "inspect/panel_description.h"
 
 namespace {
 
@@ -182,25 +181,6 @@ TEST(Panel, RefusesWhatTheFileNamesButCannotBeAtItsLine) {
     }
     EXPECT_EQ(got.substr(0, expected.size()), expected) << c.text;
   }
-}
-
-}  // namespace
-
-namespace {
-
-// inspect on a panel: each gauge by its own name, which of its module's
-// gauges it is, where it stands and at what scale.
-TEST(Panel, DescribesEachGaugeByItsNameWithItsModulePlaceAndScale) {
-  PanelFolder f;
-  InProgramPort port;
-  SimulatorModel model;
-  Panel panel(port, read_panel_file(f.write("p.panel", kTwoAndTest)), model);
-  const std::string text = describe_panel(panel, model);
-  for (const char* expected : {"210 x 80", "3 gauge(s) of 2 module(s)",
-                               "gauge knob: GaugeHeader \"TWIN_KNOB\", gauge 1 of 2 in",
-                               "gauge readout: GaugeHeader \"TWIN_READOUT\", gauge 2 of 2 in",
-                               "gauge test: GaugeHeader \"HOST_TEST\", gauge 1 of 1 in", " at (140, 10), scale 1\n"})
-    EXPECT_NE(text.find(expected), std::string::npos) << "expected \"" << expected << "\" in:\n" << text;
 }
 
 }  // namespace

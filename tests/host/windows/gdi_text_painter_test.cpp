@@ -127,7 +127,7 @@ TEST(GdiTextPainter, DrawsEveryBoxAsDrawTextDoes) {
     }
     // Most texts must come from the glyphs, or the comparison above proves
     // nothing about them; a font's kerning pairs send a few to DrawText.
-    const size_t assembled = painter.assembled_texts(), drawn = painter.drawn_texts();
+    const auto [assembled, drawn] = painter.painted_texts();
     if (s.glyphs)
       EXPECT_GT(assembled, 9 * drawn) << s.what << ": " << assembled << " from glyphs, " << drawn << " by DrawText";
     else
@@ -144,7 +144,7 @@ TEST(GdiTextPainter, LeavesMarksAndControlCharactersToDrawText) {
     Canvas canvas(readout.width, readout.height);
     painter.paint(canvas, record, text);
     EXPECT_EQ(canvas.pixels, drawn_by_drawtext(readout, text)) << '"' << text << '"';
-    EXPECT_EQ(painter.drawn_texts(), 1u) << '"' << text << "\" was not drawn by DrawText";
+    EXPECT_EQ(painter.painted_texts().drawn, 1u) << '"' << text << "\" was not drawn by DrawText";
   }
 }
 

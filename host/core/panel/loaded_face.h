@@ -1,0 +1,59 @@
+// What a command loads from its MODULE operand: a module's first gauge,
+// or every gauge of a panel file (a path whose name ends in ".panel",
+// is_panel_path), all on one model. load_face and face_files are the one
+// place that tells the two apart; picture, soak, bench and inspect ask the
+// face what they need of it.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drawing/canvas.h"
+#include "module/gauge_lifecycle.h"
+#include "panel/panel.h"
+
+class LoadedFace {
+ public:
+  // One gauge shown: its module, its 0-based index in the module's gauge
+  // list, its installation (null when the caller drives its own) and its
+  // top left corner on the face.
+  struct Gauge {
+    GaugeModule* module;
+    size_t index;
+    GaugeInstallation* installation;
+    int32_t x, y;
+  };
+
+  virtual ~LoadedFace() = default;
+  // Every gauge in drawing order: the module's one, or the panel's in file
+  // order.
+  virtual std::vector<Gauge> gauges() = 0;
+  // Each module loaded, once, in loading order.
+  virtual std::vector<GaugeModule*> modules() = 0;
+  // A frame of every gauge installed.
+  virtual void tick() = 0;
+  // Whether the picture is composed from the gauges' faces (a panel's)
+  // rather than being the one gauge's face.
+  virtual bool composed() const = 0;
+  // The picture of the last frames: the gauge's canvas, or the panel's
+  // composed anew.
+  virtual const Canvas& picture() = 0;
+  // The panel it is, or null for a module's gauge: for what only a panel
+  // has (its file, its gauges' names).
+  virtual Panel* panel() = 0;
+};
+
+// Loads `path` through the port. `install` false leaves every
+// installation null, for a caller that drives installations of its own
+// (soak's cycles). Throws HostError as GaugeModule and Panel do.
+std::unique_ptr<LoadedFace> load_face(ModulePort& port, const std::string& path, SimulatorModel& model,
+                                      bool install = true);
+
+// The files a face is drawn from, read without loading a module. Throws
+// HostError naming the panel file's line of a fault.
+struct FaceFiles {
+  std::vector<std::string> modules;  // the module, or each of the panel's once
+  std::vector<std::string> files;    // the panel's own files (panel_file.h), or none
+  std::string panel;                 // the panel file, or empty
+};
+FaceFiles face_files(const std::string& path);
