@@ -19,7 +19,7 @@ test_name=view_beside_watch_test
 source "$(dirname "$0")/viewer_on_xvfb.sh"
 xvfb_start "$5"
 watch_pid= other_pid=
-trap '[ -z "$watch_pid" ] || kill "$watch_pid" 2>/dev/null || true; [ -z "$other_pid" ] || kill "$other_pid" 2>/dev/null || true; view_cleanup' EXIT
+trap 'status=$?; [ -z "$watch_pid" ] || kill "$watch_pid" 2>/dev/null || true; [ -z "$other_pid" ] || kill "$other_pid" 2>/dev/null || true; view_cleanup $status' EXIT
 
 env -u DISPLAY "$wine_run" "$gaugehost" watch "$module" -o "$work/watched.png" >"$work/watch.out" 2>&1 &
 watch_pid=$!

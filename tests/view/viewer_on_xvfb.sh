@@ -33,9 +33,13 @@ wait_for() {
 
 xvfb_pid= view_pid=
 view_cleanup() {
+  local status=${1:-$?}
   if [ -n "$view_pid" ] && kill -0 "$view_pid" 2>/dev/null; then kill "$view_pid" 2>/dev/null || true; fi
   if [ -d "${GAUGE_WINEPREFIX:-}" ]; then WINEPREFIX=$GAUGE_WINEPREFIX wineserver -k 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  # A passed test's prefix is a copy of the project's, over half a gigabyte:
+  # only a failed one's is kept, with its screenshots.
+  if [ "$status" = 0 ] && [ -n "${work:-}" ]; then rm -rf "$work/wineprefix"; fi
 }
 
 xvfb_start() {
