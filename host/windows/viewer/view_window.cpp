@@ -70,8 +70,7 @@ ViewWindow::ViewWindow(const std::string& path, int scale, Catalogue catalogue)
   status_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_SUNKEN, 0, 0, 1, 1,
                             window_, nullptr, instance, nullptr);
   if (!window_ || !face_ || !log_ || !status_) throw HostError(
-        "view: cannot create the window (under Wine: no X display; a Wine prefix takes the display of the first "
-        "Windows program running in it, so give DISPLAY to that one too, e.g. scripts/watch --render)");
+        "view: cannot create the window (under Wine: is DISPLAY set to a running X display?)");
   for (HWND control : {log_, status_})
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
