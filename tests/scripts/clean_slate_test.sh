@@ -4,7 +4,8 @@
 # (an uncommitted edit and a file left in the last slate are not there),
 # with an empty HOME and /tmp, none of the caller's variables but those it
 # names, and the caches only when handed in. A full run that passed writes
-# its page of times.
+# its page of times, keeping the committed page's section of the other kind
+# of machine.
 #
 # usage: clean_slate_test.sh WORK_DIR
 set -euo pipefail
@@ -14,7 +15,7 @@ fail() { echo "clean_slate_test: $*" >&2; exit 1; }
 rm -rf "$work"
 repo=$work/repo
 mkdir -p "$repo/scripts/lib"
-cp "$checkout/scripts/lib/clean-slate" "$checkout/scripts/lib/private-tmp" "$checkout/scripts/lib/figures.sh" "$repo/scripts/lib/"
+cp "$checkout/scripts/lib/"{clean-slate,private-tmp,figures.sh,help.sh} "$repo/scripts/lib/"
 # The stand-in reports what it sees, beside the slate's HOME, and writes a
 # page of times as the test command does.
 cat >"$repo/scripts/test" <<'STAND_IN'
@@ -35,6 +36,9 @@ printf 'The last full run: day, 2 cores, the machine.\n\n| Stage | Time (m:ss) |
   >build/figures/test-times.md
 STAND_IN
 echo committed >"$repo/edited"
+mkdir -p "$repo/docs/figures"
+printf '# Test stage times on a clean slate\n\n## Where 32-bit programs are emulated\n\nthe emulated figures\n' \
+  >"$repo/docs/figures/clean-slate.md"
 git -C "$repo" init -q
 git -C "$repo" add -A
 git -C "$repo" -c user.name=t -c user.email=t@t commit -qm fixture
@@ -78,5 +82,6 @@ page=$repo/build/figures/clean-slate.md
 [ -f "$page" ] || fail "a full run that passed wrote no page"
 grep -qF "handed in from $work/caches" "$page" || fail "the page does not name the caches: $(cat "$page")"
 grep -qxF "| build | 0:01 |" "$page" || fail "the page lacks the run's stage times: $(cat "$page")"
-[ ! -e "$repo/docs/figures/clean-slate.md" ] || fail "the committed page was written without --publish"
+grep -qxF "the emulated figures" "$page" || fail "the other kind's section was dropped: $(cat "$page")"
+git -C "$repo" diff --quiet -- docs || fail "the committed page was written without --publish"
 echo "clean_slate_test: passed"
