@@ -21,11 +21,17 @@ struct RgbOrder {
 }  // namespace
 
 std::string PaintedReport::text() const {
-  char line[192];
+  char line[256];
+  // A smoothed edge that shows through leaves a hand short or a rim ragged
+  // without a word elsewhere, so the line says what to paint instead.
   std::snprintf(line, sizeof line,
-                "%zu colours, %zu merged, largest colour error %.1f; %zu pixels partly opaque: %zu drawn opaque, %zu "
-                "shown through",
-                colours, merged, largest_error, edge_drawn + edge_shown_through, edge_drawn, edge_shown_through);
+                "%zu colour%s, %zu merged, largest colour error %.1f; %zu pixel%s partly opaque: %zu drawn opaque, %zu "
+                "shown through%s",
+                colours, colours == 1 ? "" : "s", merged, largest_error, edge_drawn + edge_shown_through,
+                edge_drawn + edge_shown_through == 1 ? "" : "s", edge_drawn, edge_shown_through,
+                edge_shown_through == 0 ? ""
+                                        : " (the smoothed edge is cut off: paint it hard, alpha 0 or 255, or smooth "
+                                          "it into the colour beneath)");
   return line;
 }
 

@@ -138,7 +138,28 @@ TEST_F(PaintedFiles, PixelsOfPartialOpacityAreCountedAsDrawnOrShownThrough) {
   EXPECT_EQ(report.edge_drawn, 2u);
   EXPECT_EQ(report.edge_shown_through, 3u);
   EXPECT_EQ(report.text(),
-            "1 colours, 0 merged, largest colour error 0.0; 5 pixels partly opaque: 2 drawn opaque, 3 shown through");
+            "1 colour, 0 merged, largest colour error 0.0; 5 pixels partly opaque: 2 drawn opaque, 3 shown through "
+            "(the smoothed edge is cut off: paint it hard, alpha 0 or 255, or smooth it into the colour beneath)");
+}
+
+// The line counts colours and pixels in the plural but for one, and gives the advice
+// only where something shows through.
+TEST_F(PaintedFiles, ReportLineReadsAsWritten) {
+  struct Case {
+    const char* name;
+    art::PaintedReport report;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"one colour, hard edges", {.colours = 1},
+       "1 colour, 0 merged, largest colour error 0.0; 0 pixels partly opaque: 0 drawn opaque, 0 shown through"},
+      {"two colours, an edge drawn opaque", {.colours = 2, .edge_drawn = 4},
+       "2 colours, 0 merged, largest colour error 0.0; 4 pixels partly opaque: 4 drawn opaque, 0 shown through"},
+      {"an edge shown through", {.colours = 300, .merged = 44, .largest_error = 2.5, .edge_shown_through = 1},
+       "300 colours, 44 merged, largest colour error 2.5; 1 pixel partly opaque: 0 drawn opaque, 1 shown through "
+       "(the smoothed edge is cut off: paint it hard, alpha 0 or 255, or smooth it into the colour beneath)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.report.text(), c.text) << c.name;
 }
 
 TEST_F(PaintedFiles, MoreColoursThanTheTableMergeButNoneBecomesPureBlack) {

@@ -203,4 +203,8 @@ C:\My Panels|"C:\Panel Tools\gaugehost.exe" render broken.panel -o x.png|broken.
 C:\My Panels|"C:\Panel Tools\gaugehost.exe" run broken.scn|broken.scn:1: C:\My Gauges\NO_SUCH.gau: no such file|
 CASES
 
+# Passed: the prefix (hundreds of MB) goes; a failure leaves it to look at.
+cleanup
+trap - EXIT
+rm -rf "$prefix"
 echo "windows_user_test: passed, the zip unpacked in C:\\Panel Tools of a fresh prefix"

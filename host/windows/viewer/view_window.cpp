@@ -69,7 +69,8 @@ ViewWindow::ViewWindow(const std::string& path, int scale, Catalogue catalogue)
                          0, 1, 1, window_, nullptr, instance, nullptr);
   status_ = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_SUNKEN, 0, 0, 1, 1,
                             window_, nullptr, instance, nullptr);
-  if (!window_ || !face_ || !log_ || !status_) throw HostError("view: cannot create the window");
+  if (!window_ || !face_ || !log_ || !status_) throw HostError(
+        "view: cannot create the window (under Wine: is DISPLAY set to a running X display?)");
   for (HWND control : {log_, status_})
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
