@@ -239,11 +239,22 @@ __attribute__((target("sse2,fpmath=sse"))) void turned_runs(const Bitmap& bitmap
     double dx = x0 + 0.5 - face_x - 0.5, dy = y + 0.5 - face_y - 0.5;
     int64_t px = rounded((c * dx + s * dy + pivot_x + 0.5) * kOne);
     int64_t py = rounded((-s * dx + c * dy + pivot_y + 0.5) * kOne);
-    // Only the steps that land inside the bitmap, found by division, and
-    // near the outline.
-    auto [lo_x, hi_x] = steps_inside(px, step_x, width, x1 - x0);
-    auto [lo_y, hi_y] = steps_inside(py, step_y, height, x1 - x0);
-    int64_t first = std::max({lo_x, lo_y, int64_t{near_from} - x0}), last = std::min({hi_x, hi_y, int64_t{near_to} - x0});
+    // Only the steps near the outline that land inside the bitmap: all of
+    // them when both ends do (the bitmap is convex), else those found by
+    // division.
+    int64_t first = near_from - x0, last = near_to - x0;
+    auto inside = [&](int64_t k) {
+      const int64_t qx = px + k * step_x, qy = py + k * step_y;
+      return qx >= 0 && qy >= 0 && qx < width && qy < height;
+    };
+    if (!inside(first) || !inside(last - 1)) {
+      // (Without std::min and std::max, which this SSE2 routine would call
+      // rather than inline.)
+      auto [lo_x, hi_x] = steps_inside(px, step_x, width, x1 - x0);
+      auto [lo_y, hi_y] = steps_inside(py, step_y, height, x1 - x0);
+      first = lo_x > first ? lo_x : first, first = lo_y > first ? lo_y : first;
+      last = hi_x < last ? hi_x : last, last = hi_y < last ? hi_y : last;
+    }
     // Inside the bitmap both stay below 2^29: 32-bit steps suffice.
     if (first >= last) first = last = 0;
     run(y, x0 + int32_t(first), x0 + int32_t(last), int32_t(px + first * step_x), int32_t(py + first * step_y),

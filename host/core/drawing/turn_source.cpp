@@ -80,30 +80,35 @@ __attribute__((target("sse2,fpmath=sse"))) void outline_spans(const TurnSource& 
     on_face[k] = {face_x + c * u - s * v, face_y + s * u + c * v};
   }
   // Each side gives each row it crosses the point where it crosses it; a
-  // side along a row gives both its ends.
+  // side along a row gives both its ends. (Written without std::min and
+  // std::max, which an SSE2 routine would call rather than inline.)
   for (int k = 0; k < kOutlineSides; ++k) {
     const auto& a = on_face[k];
     const auto& b = on_face[(k + 1) % kOutlineSides];
-    const double top = std::min(a[1], b[1]), bottom = std::max(a[1], b[1]);
+    const double top = a[1] < b[1] ? a[1] : b[1], bottom = a[1] < b[1] ? b[1] : a[1];
     if (bottom < y0 || top > y1 - 1) continue;
-    const auto first = int32_t(std::ceil(std::max(top, double(y0)))), last = int32_t(std::floor(std::min(bottom, double(y1 - 1))));
+    const auto first = int32_t(std::ceil(top > y0 ? top : double(y0)));
+    const auto last = int32_t(std::floor(bottom < y1 - 1 ? bottom : double(y1 - 1)));
     const bool level = bottom - top < 1e-9;
     const double slope = level ? 0 : (b[0] - a[0]) / (b[1] - a[1]);
+    const double left = a[0] < b[0] ? a[0] : b[0], right = a[0] < b[0] ? b[0] : a[0];
     for (int32_t y = first; y <= last; ++y) {
       const size_t i = size_t(y - y0);
-      const double xa = level ? a[0] : a[0] + (y - a[1]) * slope, xb = level ? b[0] : xa;
-      spans.low[i] = std::min(spans.low[i], std::min(xa, xb));
-      spans.high[i] = std::max(spans.high[i], std::max(xa, xb));
+      const double at = a[0] + (y - a[1]) * slope;
+      const double low = level ? left : at, high = level ? right : at;
+      if (low < spans.low[i]) spans.low[i] = low;
+      if (high > spans.high[i]) spans.high[i] = high;
     }
   }
   // Face pixels x with low <= x <= high, within the box: the bounds clamped
   // first, so that truncation rounds up and down as it should.
+  const double left = x0, right = x1;
   for (size_t i = 0; i < rows; ++i) {
     if (spans.low[i] > spans.high[i]) continue;
-    const double low = std::clamp(spans.low[i], double(x0), double(x1));
-    const double high = std::clamp(spans.high[i], double(x0), double(x1));
-    const auto up = int32_t(low);
+    const double low = spans.low[i] < left ? left : spans.low[i] > right ? right : spans.low[i];
+    const double high = spans.high[i] < left ? left : spans.high[i] > right ? right : spans.high[i];
+    const auto up = int32_t(low), down = int32_t(high);
     spans.from[i] = up + (up < low);
-    spans.to[i] = std::min(x1, int32_t(high) + 1);
+    spans.to[i] = down < x1 ? down + 1 : x1;
   }
 }
