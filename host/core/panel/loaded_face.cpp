@@ -1,5 +1,7 @@
 #include "panel/loaded_face.h"
 
+#include <utility>
+
 #include "panel/panel_file.h"
 
 namespace {
@@ -27,8 +29,8 @@ class ModuleFace : public LoadedFace {
 
 class PanelFace : public LoadedFace {
  public:
-  PanelFace(ModulePort& port, const std::string& path, SimulatorModel& model, bool install)
-      : panel_(port, read_panel_file(path), model, install) {}
+  PanelFace(ModulePort& port, PanelFile file, SimulatorModel& model, bool install)
+      : panel_(port, std::move(file), model, install) {}
   std::vector<Gauge> gauges() override {
     std::vector<Gauge> shown;
     for (Panel::Gauge& g : panel_.gauges())
@@ -47,9 +49,11 @@ class PanelFace : public LoadedFace {
 
 }  // namespace
 
-std::unique_ptr<LoadedFace> load_face(ModulePort& port, const std::string& path, SimulatorModel& model, bool install) {
-  if (is_panel_path(path)) return std::make_unique<PanelFace>(port, path, model, install);
-  return std::make_unique<ModuleFace>(port, path, model, install);
+std::unique_ptr<LoadedFace> load_face(ModulePort& port, const std::string& path, SimulatorModel& model, FaceLoad how) {
+  if (!is_panel_path(path)) return std::make_unique<ModuleFace>(port, path, model, how.install);
+  PanelFile file = read_panel_file(path);
+  if (how.gauges != 0 && how.gauges < file.gauges.size()) file.gauges.resize(how.gauges);
+  return std::make_unique<PanelFace>(port, std::move(file), model, how.install);
 }
 
 FaceFiles face_files(const std::string& path) {

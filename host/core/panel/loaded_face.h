@@ -43,11 +43,19 @@ class LoadedFace {
   virtual Panel* panel() = 0;
 };
 
-// Loads `path` through the port. `install` false leaves every
-// installation null, for a caller that drives installations of its own
-// (soak's cycles). Throws HostError as GaugeModule and Panel do.
+// How a face is loaded. `install` false leaves every installation null,
+// for a caller that drives installations of its own (soak's cycles);
+// `gauges`, when not 0, keeps only a panel's first `gauges` gauges
+// (bench's --gauges), and a module's one gauge whatever it is.
+struct FaceLoad {
+  bool install = true;
+  size_t gauges = 0;
+};
+
+// Loads `path` through the port. Throws HostError as GaugeModule and Panel
+// do.
 std::unique_ptr<LoadedFace> load_face(ModulePort& port, const std::string& path, SimulatorModel& model,
-                                      bool install = true);
+                                      FaceLoad how = {});
 
 // The files a face is drawn from, read without loading a module. Throws
 // HostError naming the panel file's line of a fault.
