@@ -15,6 +15,8 @@ set(GAUGE_ART_OUT ${GAUGE_TOOLS_DIR}/art-out)
 set(GAUGE_FINISH_MODULE ${GAUGE_TOOLS_DIR}/module_layout/finish_module)
 set(GAUGE_CHECK_CATALOGUE ${GAUGE_TOOLS_DIR}/host/catalogue_check/check_catalogue)
 set(GAUGE_REPAINT_BITMAPS ${GAUGE_TOOLS_DIR}/tests/art/repaint_bitmaps)
+# The README's sheet of bitmaps, which the art generator draws.
+gauge_manifest_fact(picture ${GAUGE_ART_OUT}/contact_sheet.png ${CMAKE_SOURCE_DIR}/docs/contact_sheet.png)
 
 # file_facts (host/file_facts) says what a catalogue, a panel or a scenario
 # holds, read by gaugehost's own readers: the default picture settings

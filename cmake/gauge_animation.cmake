@@ -6,7 +6,7 @@
 # picture, docs/<MODULE>.gif; any other gauge's in its own folder,
 # animation.gif. The target gauge_animations makes them all into
 # animations/ of the build tree, and scripts/docs copies each where it
-# belongs (gauge_animations.txt: one "made committed" pair a line). Like
+# belongs (an `animation` fact of the manifest, build_manifest.cmake). Like
 # the pictures, it runs gaugehost, so it is no part of the default build.
 #
 # Test <folder's name>_animation_is_current checks the committed animation
@@ -27,7 +27,6 @@ endfunction()
 function(add_gauge_animations)
   get_property(animations GLOBAL PROPERTY GAUGE_ANIMATIONS)
   set(made "")
-  set(manifest "")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/animations ${CMAKE_BINARY_DIR}/animation_check)
   foreach(animation ${animations})
     gauge_showing_fields("${animation}")
@@ -44,7 +43,7 @@ function(add_gauge_animations)
       COMMENT "gaugehost run --record ${name}"
       VERBATIM)
     list(APPEND made ${gif})
-    string(APPEND manifest "${gif} ${committed}\n")
+    gauge_manifest_fact(animation ${gif} ${committed})
 
     # Frames and GIF of their own, so that the check and scripts/docs may
     # run at once.
@@ -53,7 +52,6 @@ function(add_gauge_animations)
       COMMAND ${record} ${check}-frames ${check}.gif ${run})
   endforeach()
   add_custom_target(gauge_animations DEPENDS ${made})
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_animations.txt CONTENT "${manifest}")
 endfunction()
 if(GAUGE_TARGET STREQUAL "windows")
   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_gauge_animations)

@@ -66,6 +66,7 @@
 # finish_module (built for this machine by build_machine_tools.cmake) places
 # its export and import directories and fits its headers in one file block.
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
+include(${CMAKE_CURRENT_LIST_DIR}/build_manifest.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_catalogue.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/is_current_test.cmake)
@@ -407,47 +408,38 @@ function(add_gauge_test_subfolders name)
   endforeach()
 endfunction()
 
-# build/<tree>/gauge_modules.txt: the deliverables' files, one path a line,
-# in the order of GAUGE_FOLDERS. Scripts read the module list from it. The
-# target `deliverables` builds just them. gauge_folder_modules.txt: every
-# gauge of GAUGE_FOLDERS, shipped or not, as "<file> <folder> <target>", for
-# the closing list of scripts/build and for scripts/watch;
-# gauge_module_settings.txt, below.
+# Once every gauge folder is read: the target `deliverables`, which builds
+# just the deliverables, and the modules' facts of the manifest
+# (build_manifest.cmake): each module of GAUGE_FOLDERS, the deliverables,
+# and what each gauge of GAUGE_FOLDERS states for the scripts that run it,
+# its settings (its face away from rest), soak scenario and bench sweeps.
 function(write_gauge_module_list)
   get_property(modules GLOBAL PROPERTY GAUGE_MODULES)
   add_custom_target(deliverables DEPENDS ${modules})
-  set(lines "")
-  foreach(module ${modules})
-    string(APPEND lines "$<TARGET_FILE:${module}>\n")
-  endforeach()
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_modules.txt CONTENT "${lines}")
-  get_property(modules GLOBAL PROPERTY GAUGE_FOLDER_MODULES)
-  set(lines "")
-  foreach(module ${modules})
+  get_property(folder_modules GLOBAL PROPERTY GAUGE_FOLDER_MODULES)
+  foreach(module ${folder_modules})
     get_target_property(folder ${module} SOURCE_DIR)
     file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
-    string(APPEND lines "$<TARGET_FILE:${module}> ${folder} ${module}\n")
+    gauge_manifest_fact(module "$<TARGET_FILE:${module}>" ${folder} ${module})
   endforeach()
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_folder_modules.txt CONTENT "${lines}")
-  # gauge_module_settings.txt: what each gauge of GAUGE_FOLDERS states for
-  # the scripts that run it, "<file> <key> <value>" a line: settings (its
-  # face away from rest), soak_scenario, bench_sweep (one a line).
-  set(lines "")
   foreach(module ${modules})
+    gauge_manifest_fact(deliverable "$<TARGET_FILE:${module}>")
+  endforeach()
+  foreach(module ${folder_modules})
     set(file "$<TARGET_FILE:${module}>")
     get_target_property(settings ${module} GAUGE_SETTINGS)
     get_target_property(scenario ${module} GAUGE_SOAK_SCENARIO)
     get_target_property(sweeps ${module} GAUGE_BENCH_SWEEPS)
-    string(APPEND lines "${file} settings ${settings}\n")
+    gauge_manifest_fact(settings "${file}" ${settings})
     if(scenario)
-      string(APPEND lines "${file} soak_scenario ${scenario}\n")
+      gauge_manifest_fact(soak_scenario "${file}" ${scenario})
     endif()
     foreach(sweep ${sweeps})
-      string(APPEND lines "${file} bench_sweep ${sweep}\n")
+      gauge_manifest_fact(bench_sweep "${file}" ${sweep})
     endforeach()
   endforeach()
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_module_settings.txt CONTENT "${lines}")
 endfunction()
 if(GAUGE_TARGET STREQUAL "windows")
   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL write_gauge_module_list)
 endif()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL write_build_manifest)

@@ -7,14 +7,14 @@
 #
 #   add_panel(<panel file> [COMMITTED <.png>] [ANIMATION <scenario>])
 #
-# Every panel is listed in panels.txt of the build tree, one
-# "<panel file> <key> <value>" a line, as gauge_module_settings.txt lists
-# a module: settings (its gauges' settings files one after another, in the
-# panel's order, so that a later gauge's value of a shared variable wins)
-# and bench_sweep (every sweep its gauges name, once each). scripts/bench
-# times each panel so (scripts/lib/gauge-settings.sh). Beside it,
-# panels/<name>.arguments holds render's arguments but -o, for
-# scripts/watch PANEL --render.
+# Every panel is listed in the manifest of the build tree
+# (build_manifest.cmake) as a `panel` fact, with the facts it states as a
+# module does: settings (its gauges' settings files one after another, in
+# the panel's order, so that a later gauge's value of a shared variable
+# wins) and bench_sweep (every sweep its gauges name, once each).
+# scripts/bench times each panel so (scripts/lib/gauge-settings.sh).
+# Beside it, panels/<name>.arguments holds render's arguments but -o, for
+# scripts/watch PANEL --render (a `render_arguments` fact).
 #
 # COMMITTED: where the panel's picture lies, drawn by `gaugehost render`
 # with those settings.
@@ -22,7 +22,7 @@
 # the gauges' animations are (scripts/lib/record-animation) into a GIF
 # beside the picture, of the picture's name. The target panel_pictures
 # makes both into panels/ of the build tree, and scripts/docs copies each
-# where it belongs (panel_pictures.txt: one "made committed" pair a line).
+# where it belongs (`picture` and `animation` facts of the manifest).
 # Tests panel_<name>_picture_is_current and panel_<name>_animation_is_current
 # check the committed files against what gaugehost draws now.
 #
@@ -106,14 +106,15 @@ function(add_panel panel)
   list(REMOVE_DUPLICATES sweeps)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${setting_files})
   file(CONFIGURE OUTPUT ${settings} CONTENT "${settings_text}")
-  set(listed "${panel} settings ${settings}\n")
+  gauge_manifest_fact(panel ${panel})
+  gauge_manifest_fact(settings ${panel} ${settings})
   foreach(sweep ${sweeps})
-    string(APPEND listed "${panel} bench_sweep ${sweep}\n")
+    gauge_manifest_fact(bench_sweep ${panel} ${sweep})
   endforeach()
-  set_property(GLOBAL APPEND_STRING PROPERTY GAUGE_PANEL_LIST "${listed}")
   # The panel's picture for `gaugehost watch` (scripts/watch PANEL
   # --render): render's arguments but -o, one a line.
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/panels/${name}.arguments CONTENT "${panel}\n--settings\n${settings}\n")
+  gauge_manifest_fact(render_arguments ${panel} ${CMAKE_BINARY_DIR}/panels/${name}.arguments)
   set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_MODULES ${modules})
 
   if(P_ANIMATION AND NOT P_COMMITTED)
@@ -131,7 +132,7 @@ function(add_panel panel)
     COMMENT "gaugehost render ${shown}"
     VERBATIM)
   set(outputs ${made})
-  set(manifest "${made} ${committed}\n")
+  gauge_manifest_fact(picture ${made} ${committed})
   set(drawn ${CMAKE_BINARY_DIR}/panels/check/${name}.png)
   add_is_current_test(panel_${name}_picture_is_current COMMITTED ${committed} DRAWN ${drawn} COMMAND ${render} ${drawn})
 
@@ -160,22 +161,19 @@ function(add_panel panel)
       COMMENT "gaugehost run --record ${shown}"
       VERBATIM)
     list(APPEND outputs ${gif})
-    string(APPEND manifest "${gif} ${committed_gif}\n")
+    gauge_manifest_fact(animation ${gif} ${committed_gif})
     set(check ${CMAKE_BINARY_DIR}/panels/check/${name})
     add_is_current_test(panel_${name}_animation_is_current COMMITTED ${committed_gif} DRAWN ${check}.gif
       COMMAND ${record} ${check}-frames ${check}.gif ${run})
   endif()
   set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_OUTPUTS ${outputs})
-  set_property(GLOBAL APPEND_STRING PROPERTY GAUGE_PANEL_MANIFEST "${manifest}")
 endfunction()
 
 # Once every panel of the including folder is stated: the targets (in that
-# folder, beside the rules they build) and the two lists. panel_modules
-# builds every module a panel names, for scripts/bench.
+# folder, beside the rules they build). panel_modules builds every module a
+# panel names, for scripts/bench.
 function(write_panel_lists)
   get_property(outputs GLOBAL PROPERTY GAUGE_PANEL_OUTPUTS)
-  get_property(manifest GLOBAL PROPERTY GAUGE_PANEL_MANIFEST)
-  get_property(listed GLOBAL PROPERTY GAUGE_PANEL_LIST)
   get_property(modules GLOBAL PROPERTY GAUGE_PANEL_MODULES)
   add_custom_target(panel_pictures DEPENDS ${outputs})
   add_custom_target(panel_modules)
@@ -183,8 +181,6 @@ function(write_panel_lists)
     list(REMOVE_DUPLICATES modules)
     add_dependencies(panel_modules ${modules})
   endif()
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/panel_pictures.txt CONTENT "${manifest}")
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/panels.txt CONTENT "${listed}")
 endfunction()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/panels/check)
 cmake_language(DEFER CALL write_panel_lists)

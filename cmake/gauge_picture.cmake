@@ -7,10 +7,11 @@
 # for scripts/bench and scripts/soak. A deliverable's picture is the
 # README's, docs/<MODULE>.png; any other gauge's lies in its own folder,
 # picture.png. The target gauge_renders draws them all into renders/ of the
-# build tree, and scripts/docs copies each where it belongs
-# (gauge_pictures.txt: one "drawn committed" pair a line); beside each,
+# build tree, and scripts/docs copies each where it belongs (a `picture`
+# fact of the manifest, build_manifest.cmake); beside each,
 # renders/<MODULE>.arguments holds render's arguments but -o, for
-# scripts/watch --render to draw the same picture again. Drawing runs
+# scripts/watch --render to draw the same picture again (a
+# `render_arguments` fact). Drawing runs
 # gaugehost, so it is no part of the default build, which runs no Windows
 # program.
 #
@@ -75,7 +76,6 @@ endfunction()
 function(add_gauge_pictures)
   get_property(pictures GLOBAL PROPERTY GAUGE_PICTURES)
   set(renders "")
-  set(manifest "")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/renders ${CMAKE_BINARY_DIR}/picture_check)
   foreach(picture ${pictures})
     gauge_showing_fields("${picture}")
@@ -88,19 +88,19 @@ function(add_gauge_pictures)
     # module and the options, one a line.
     list(JOIN picture "\n" picture)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/renders/${name}.arguments CONTENT "${picture}\n")
+    gauge_manifest_fact(render_arguments "$<TARGET_FILE:${module}>" ${CMAKE_BINARY_DIR}/renders/${name}.arguments)
     add_custom_command(OUTPUT ${png}
       COMMAND ${render} ${png}
       DEPENDS gaugehost ${module} ${settings}
       COMMENT "gaugehost render ${name}"
       VERBATIM)
     list(APPEND renders ${png})
-    string(APPEND manifest "${png} ${committed}\n")
+    gauge_manifest_fact(picture ${png} ${committed})
 
     set(drawn ${CMAKE_BINARY_DIR}/picture_check/${name}.png)
     add_is_current_test(${folder}_picture_is_current COMMITTED ${committed} DRAWN ${drawn} COMMAND ${render} ${drawn})
   endforeach()
   add_custom_target(gauge_renders DEPENDS ${renders})
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_pictures.txt CONTENT "${manifest}")
 endfunction()
 if(GAUGE_TARGET STREQUAL "windows")
   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_gauge_pictures)

@@ -2,7 +2,7 @@
 # (scripts/lib/size-report), beside the same module built with the toolchain's
 # default flags: C runtime startup, default entry routine, default section
 # layout and runtime imports. The build writes it to
-# build/<tree>/module_size_report.txt.
+# build/<tree>/module_size_report.txt, the manifest's `size_report` fact.
 
 # What the report needs to link a module again with the defaults; kept on
 # the target, as whether it is a deliverable (written to dist/) is known
@@ -62,6 +62,7 @@ function(add_module_size_report)
     COMMENT "Module size report: ${report}"
     VERBATIM)
   add_custom_target(module_size_report ALL DEPENDS ${report})
+  gauge_manifest_fact(size_report ${report})
 endfunction()
 
 if(GAUGE_TARGET STREQUAL "windows")
