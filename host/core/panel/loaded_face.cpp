@@ -138,7 +138,8 @@ class ReloadingPanelFace : public LoadedFace {
 
 }  // namespace
 
-std::unique_ptr<LoadedFace> load_face(ModulePort& port, const std::string& path, SimulatorModel& model, FaceLoad how) {
+std::unique_ptr<LoadedFace> load_face(ModulePort& port, const std::string& path, SimulatorModel& model,
+                                      const FaceLoad& how) {
   if (!is_panel_path(path)) {
     if (how.copies_of) return std::make_unique<ReloadingModuleFace>(port, how.copies_of(path), model);
     return std::make_unique<ModuleFace>(port, path, model, how.install);

@@ -84,7 +84,7 @@ struct FaceLoad {
 // Loads `path` through the port. Throws HostError as GaugeModule, Panel
 // and their reloading kin do.
 std::unique_ptr<LoadedFace> load_face(ModulePort& port, const std::string& path, SimulatorModel& model,
-                                      FaceLoad how = {});
+                                      const FaceLoad& how = {});
 
 // The files a face is drawn from, read without loading a module. Throws
 // HostError naming the panel file's line of a fault.
