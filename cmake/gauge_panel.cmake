@@ -26,10 +26,10 @@
 # Tests panel_<name>_picture_is_current and panel_<name>_animation_is_current
 # check the committed files against what gaugehost draws now.
 #
-# Each path a gauge or catalogue line names is kept too, for a copy of the
-# panel elsewhere (release/): the global property GAUGE_PANEL_NAMED_<name>
-# holds one "LINE|AS WRITTEN|ABSOLUTE|TARGET" item per path (TARGET empty
-# for a catalogue).
+# What add_panel() finds is the panel's record (gauge_records.cmake), on
+# the target panel_<name>, which draws its picture and animation: among
+# others NAMED, each path a gauge or catalogue line names, for a copy of
+# the panel elsewhere (release/).
 #
 # The panel files name the modules where the windows preset's tree puts
 # them (dist/, build/windows/test-modules/); a tree built elsewhere
@@ -44,7 +44,7 @@ function(add_panel panel)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${panel})
 
   # Each module the gauges' folders build, by the file it makes.
-  get_property(targets GLOBAL PROPERTY GAUGE_FOLDER_MODULES)
+  gauge_modules(targets WITH IN_FOLDERS)
   set(files "")
   foreach(target ${targets})
     get_target_property(dir ${target} LIBRARY_OUTPUT_DIRECTORY)
@@ -80,7 +80,6 @@ function(add_panel panel)
     list(APPEND catalogues ${catalogue})
     list(APPEND named "${number}|${written}|${catalogue}|")
   endforeach()
-  set_property(GLOBAL PROPERTY GAUGE_PANEL_NAMED_${name} ${named})
   if(NOT modules)
     message(FATAL_ERROR "${shown}: no gauge line")
   endif()
@@ -106,23 +105,39 @@ function(add_panel panel)
   list(REMOVE_DUPLICATES sweeps)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${setting_files})
   file(CONFIGURE OUTPUT ${settings} CONTENT "${settings_text}")
-  gauge_manifest_fact(panel ${panel})
-  gauge_manifest_fact(settings ${panel} ${settings})
-  foreach(sweep ${sweeps})
-    gauge_manifest_fact(bench_sweep ${panel} ${sweep})
-  endforeach()
   # The panel's picture for `gaugehost watch` (scripts/watch PANEL
   # --render): render's arguments but -o, one a line.
-  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/panels/${name}.arguments CONTENT "${panel}\n--settings\n${settings}\n")
-  gauge_manifest_fact(render_arguments ${panel} ${CMAKE_BINARY_DIR}/panels/${name}.arguments)
-  set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_MODULES ${modules})
+  set(arguments ${CMAKE_BINARY_DIR}/panels/${name}.arguments)
+  file(CONFIGURE OUTPUT ${arguments} CONTENT "${panel}\n--settings\n${settings}\n")
 
   if(P_ANIMATION AND NOT P_COMMITTED)
     message(FATAL_ERROR "add_panel(${shown}): ANIMATION needs COMMITTED, the picture beside which its GIF lies")
   endif()
-  if(NOT P_COMMITTED)
-    return()
+  set(made "")
+  set(committed "")
+  set(gif "")
+  set(committed_gif "")
+  if(P_COMMITTED)
+    draw_panel()
   endif()
+  add_custom_target(panel_${name} DEPENDS ${made} ${gif})
+  add_gauge_record(panel_${name} panel)
+  set_gauge_record(panel_${name} PANEL ${panel})
+  set_gauge_record(panel_${name} SETTINGS ${settings})
+  set_gauge_record(panel_${name} SWEEPS ${sweeps})
+  set_gauge_record(panel_${name} MODULES ${modules})
+  set_gauge_record(panel_${name} NAMED ${named})
+  set_gauge_record(panel_${name} RENDER_ARGUMENTS ${arguments})
+  set_gauge_record(panel_${name} PICTURE_MADE ${made})
+  set_gauge_record(panel_${name} PICTURE_COMMITTED ${committed})
+  set_gauge_record(panel_${name} ANIMATION_MADE ${gif})
+  set_gauge_record(panel_${name} ANIMATION_COMMITTED ${committed_gif})
+endfunction()
+
+# draw_panel(): in add_panel, the rules that draw the panel's picture and
+# its animation, and their checks; sets made, committed, gif and
+# committed_gif.
+macro(draw_panel)
   get_filename_component(committed ${P_COMMITTED} ABSOLUTE)
   set(made ${CMAKE_BINARY_DIR}/panels/${name}.png)
   set(render ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> render ${panel} --settings ${settings} -o)
@@ -131,8 +146,6 @@ function(add_panel panel)
     DEPENDS gaugehost ${modules} ${panel} ${setting_files} ${catalogues}
     COMMENT "gaugehost render ${shown}"
     VERBATIM)
-  set(outputs ${made})
-  gauge_manifest_fact(picture ${made} ${committed})
   set(drawn ${CMAKE_BINARY_DIR}/panels/check/${name}.png)
   add_is_current_test(panel_${name}_picture_is_current COMMITTED ${committed} DRAWN ${drawn} COMMAND ${render} ${drawn})
 
@@ -160,27 +173,23 @@ function(add_panel panel)
         ${CMAKE_SOURCE_DIR}/scripts/lib/record-animation ${CMAKE_SOURCE_DIR}/scripts/lib/animate
       COMMENT "gaugehost run --record ${shown}"
       VERBATIM)
-    list(APPEND outputs ${gif})
-    gauge_manifest_fact(animation ${gif} ${committed_gif})
     set(check ${CMAKE_BINARY_DIR}/panels/check/${name})
     add_is_current_test(panel_${name}_animation_is_current COMMITTED ${committed_gif} DRAWN ${check}.gif
       COMMAND ${record} ${check}-frames ${check}.gif ${run})
   endif()
-  set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_OUTPUTS ${outputs})
-endfunction()
+endmacro()
 
-# Once every panel of the including folder is stated: the targets (in that
-# folder, beside the rules they build). panel_modules builds every module a
+# Once every panel is stated (finish_gauge_build): panel_pictures draws
+# every panel's picture and animation, panel_modules builds every module a
 # panel names, for scripts/bench.
-function(write_panel_lists)
-  get_property(outputs GLOBAL PROPERTY GAUGE_PANEL_OUTPUTS)
-  get_property(modules GLOBAL PROPERTY GAUGE_PANEL_MODULES)
-  add_custom_target(panel_pictures DEPENDS ${outputs})
+function(add_panel_targets)
+  gauge_records(panels panel)
+  add_custom_target(panel_pictures)
   add_custom_target(panel_modules)
-  if(modules)
-    list(REMOVE_DUPLICATES modules)
+  foreach(panel ${panels})
+    add_dependencies(panel_pictures ${panel})
+    gauge_record(modules ${panel} MODULES)
     add_dependencies(panel_modules ${modules})
-  endif()
+  endforeach()
 endfunction()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/panels/check)
-cmake_language(DEFER CALL write_panel_lists)
