@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "base/host_error.h"
+#include "drawing/sse2_arithmetic.h"
 #include "drawing/turn_source.h"
 #include "drawing/turned_row.h"
 
@@ -178,7 +179,7 @@ std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, in
 // llround of a value the row's arithmetic rounded to a double: in 32-bit
 // arithmetic, through SSE2, where it fits (std::llround is a library call
 // on a 32-bit processor), the same integer either way.
-__attribute__((target("sse2,fpmath=sse"))) int64_t rounded(double v) {
+SSE2_ARITHMETIC int64_t rounded(double v) {
   if (!(v > -1073741824.0 && v < 1073741824.0)) return std::llround(v);
   auto whole = int32_t(v);  // toward zero
   double part = v - whole;  // exact
@@ -201,8 +202,9 @@ const TurnSource& source_of(const Bitmap& bitmap, std::shared_ptr<const TurnSour
 // row takes none). Each face pixel takes the bitmap pixel under its centre;
 // those left out of the runs take pure black.
 template <class Box, class Run>
-__attribute__((target("sse2,fpmath=sse"))) void turned_runs(const Bitmap& bitmap, const TurnSource& source, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
-                 int32_t face_y, double degrees, int32_t face_width, int32_t face_height, Box box, Run run) {
+SSE2_ARITHMETIC void turned_runs(const Bitmap& bitmap, const TurnSource& source, int32_t pivot_x, int32_t pivot_y,
+                                 int32_t face_x, int32_t face_y, double degrees, int32_t face_width,
+                                 int32_t face_height, Box box, Run run) {
   if (!std::isfinite(degrees)) degrees = 0;
   double radians = std::fmod(degrees, 360.0) * std::numbers::pi / 180.0;
   double c = std::cos(radians), s = std::sin(radians);
@@ -272,8 +274,9 @@ TurnedBitmap turn_bitmap(const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
 }
 
 // In SSE2 arithmetic, as turned_runs is.
-__attribute__((target("sse2,fpmath=sse"))) void turn_bitmap_into(TurnedBitmap& turned, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
-                       int32_t face_x, int32_t face_y, double degrees, int32_t face_width, int32_t face_height) {
+SSE2_ARITHMETIC void turn_bitmap_into(TurnedBitmap& turned, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
+                                      int32_t face_x, int32_t face_y, double degrees, int32_t face_width,
+                                      int32_t face_height) {
   const RowWalk walk = widest_row_walk();
   std::shared_ptr<const TurnSource> made;
   const TurnSource& source = source_of(bitmap, made);
@@ -294,9 +297,8 @@ __attribute__((target("sse2,fpmath=sse"))) void turn_bitmap_into(TurnedBitmap& t
       });
 }
 
-__attribute__((target("sse2,fpmath=sse"))) void draw_turned_bitmap(Canvas& canvas, const Bitmap& bitmap,
-                                                                   int32_t pivot_x, int32_t pivot_y, int32_t face_x,
-                                                                   int32_t face_y, double degrees) {
+SSE2_ARITHMETIC void draw_turned_bitmap(Canvas& canvas, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
+                                        int32_t face_x, int32_t face_y, double degrees) {
   // Straight onto the canvas: no turned bitmap to fill, then copy again.
   const RowWalk walk = widest_row_walk();
   std::shared_ptr<const TurnSource> made;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "drawing/sse2_arithmetic.h"
+
 namespace {
 
 // A cache line holds 16 pixels. Rows an even number of lines long start in
@@ -60,10 +62,9 @@ std::shared_ptr<const TurnSource> make_turn_source(const Bitmap& bitmap) {
 // In SSE2 arithmetic: the spans need no more than the outline's margin
 // gives, and the processor's own conversions to integers spare the x87's
 // rounding-mode switches, several per row.
-__attribute__((target("sse2,fpmath=sse"))) void outline_spans(const TurnSource& source, double c, double s,
-                                                              int32_t pivot_x, int32_t pivot_y, int32_t face_x,
-                                                              int32_t face_y, int32_t x0, int32_t y0, int32_t x1,
-                                                              int32_t y1, OutlineSpans& spans) {
+SSE2_ARITHMETIC void outline_spans(const TurnSource& source, double c, double s, int32_t pivot_x, int32_t pivot_y,
+                                   int32_t face_x, int32_t face_y, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                                   OutlineSpans& spans) {
   const size_t rows = size_t(std::max(0, y1 - y0));
   spans.from.assign(rows, 0);
   spans.to.assign(rows, 0);
