@@ -52,11 +52,13 @@ function(gauge_file_facts)
   endif()
 endfunction()
 
-# Declared once every gauge folder has been read: each gauge's module hangs
-# on its own art-out/<gauge>/bitmaps.stamp (add_gauge), which the generator
-# touches only when that gauge's bitmaps changed.
+# Declared once every gauge is known (finish_gauge_build): each gauge's
+# module hangs on its own art-out/<gauge>/bitmaps.stamp (add_gauge), which
+# the generator touches only when that gauge's bitmaps changed.
 function(add_build_machine_tools)
-  get_property(art_stamps GLOBAL PROPERTY GAUGE_ART_STAMPS)
+  gauge_records(art_stamps gauge WITH ART)
+  list(TRANSFORM art_stamps PREPEND ${GAUGE_ART_OUT}/)
+  list(TRANSFORM art_stamps APPEND /bitmaps.stamp)
   ExternalProject_Add(build_machine_tools
     SOURCE_DIR ${CMAKE_SOURCE_DIR}
     BINARY_DIR ${GAUGE_TOOLS_DIR}
@@ -73,4 +75,3 @@ function(add_build_machine_tools)
     INSTALL_COMMAND ""
     TEST_COMMAND "")
 endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_build_machine_tools)

@@ -6,7 +6,7 @@
 # picture, docs/<MODULE>.gif; any other gauge's in its own folder,
 # animation.gif. The target gauge_animations makes them all into
 # animations/ of the build tree, and scripts/docs copies each where it
-# belongs (gauge_animations.txt: one "made committed" pair a line). Like
+# belongs (an `animation` fact of the manifest, build_manifest.cmake). Like
 # the pictures, it runs gaugehost, so it is no part of the default build.
 #
 # Test <folder's name>_animation_is_current checks the committed animation
@@ -17,22 +17,15 @@
 # four times the bytes.
 set(GAUGE_ANIMATION_SCALE 1)
 
-# Called by add_gauge for a gauge of GAUGE_FOLDERS (Windows build) that
-# names an ANIMATION scenario.
-function(remember_gauge_animation module name shipped scenario)
-  remember_gauge_showing(GAUGE_ANIMATIONS ${module} ${name} "${shipped}" gif animation.gif ${scenario})
-endfunction()
-
-# Once gaugehost is declared: the rules, the target and the checks.
+# Once every gauge is known (finish_gauge_build, Windows build): the rules,
+# the target and the checks, each animation written to its gauge's record.
 function(add_gauge_animations)
-  get_property(animations GLOBAL PROPERTY GAUGE_ANIMATIONS)
+  gauge_records(gauges gauge WITH IN_FOLDERS ANIMATION)
   set(made "")
-  set(manifest "")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/animations ${CMAKE_BINARY_DIR}/animation_check)
-  foreach(animation ${animations})
-    gauge_showing_fields("${animation}")
-    set(scenario ${input})
-    gauge_catalogue_options(catalogues ${catalogue_dir})
+  foreach(gauge ${gauges})
+    gauge_showing(${gauge} gif animation.gif)
+    gauge_record(scenario ${gauge} ANIMATION)
     set(run ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> run ${scenario}
       --module $<TARGET_FILE:${module}> ${catalogues} --scale ${GAUGE_ANIMATION_SCALE})
     set(record bash ${CMAKE_SOURCE_DIR}/scripts/lib/record-animation)
@@ -44,7 +37,8 @@ function(add_gauge_animations)
       COMMENT "gaugehost run --record ${name}"
       VERBATIM)
     list(APPEND made ${gif})
-    string(APPEND manifest "${gif} ${committed}\n")
+    set_gauge_record(${gauge} ANIMATION_MADE ${gif})
+    set_gauge_record(${gauge} ANIMATION_COMMITTED ${committed})
 
     # Frames and GIF of their own, so that the check and scripts/docs may
     # run at once.
@@ -53,8 +47,4 @@ function(add_gauge_animations)
       COMMAND ${record} ${check}-frames ${check}.gif ${run})
   endforeach()
   add_custom_target(gauge_animations DEPENDS ${made})
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_animations.txt CONTENT "${manifest}")
 endfunction()
-if(GAUGE_TARGET STREQUAL "windows")
-  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_gauge_animations)
-endif()

@@ -53,11 +53,13 @@
 # draws the bitmaps into art-out/<target>/ with a bitmaps.rc that names them.
 # Elsewhere it makes <target>, a static library of the gauge's code with the
 # frame, for test programs; on the Windows build also <target>_module,
-# <MODULE>.gau, written to dist/ (deliverables, listed in GAUGE_MODULES) or
-# build/<tree>/test-modules (the others, listed in GAUGE_OTHER_MODULES), with
-# a resource script written here: the art's bitmaps.rc and the version
-# resource. The gauge's own tests, in tests/ of its folder, come with it
-# (tests/CMakeLists.txt adds them once the test harness is there).
+# <MODULE>.gau, written to dist/ (the deliverables) or
+# build/<tree>/test-modules (the others), with a resource script written
+# here: the art's bitmaps.rc and the version resource. The gauge's own
+# tests, in tests/ of its folder, come with it (tests/CMakeLists.txt adds
+# them once the test harness is there). In every tree the gauge's record,
+# its target's GAUGE_* properties (gauge_records.cmake), says what the
+# call stated, for whatever reads it later.
 #
 # A module is self-contained: no C runtime, no compiler runtime DLL, entry
 # routine named directly, exactly the two exports of its .def, subsystem and
@@ -66,6 +68,8 @@
 # finish_module (built for this machine by build_machine_tools.cmake) places
 # its export and import directories and fits its headers in one file block.
 set(GAUGE_DIST_DIR ${CMAKE_SOURCE_DIR}/dist CACHE PATH "Where the built modules go")
+include(${CMAKE_CURRENT_LIST_DIR}/gauge_records.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/build_manifest.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/module_size_report.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/gauge_catalogue.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/is_current_test.cmake)
@@ -243,6 +247,36 @@ function(shown_gauge_settings target module shares records_dir picture soak)
     GAUGE_SOAK_SCENARIO "${soak}" GAUGE_BENCH_SWEEPS "${sweeps}")
 endfunction()
 
+# record_gauge(<target> <records dir> <module name> <art> <on sheet>
+#              <not shipped>): the gauge's record, on its target, in every
+# tree (gauge_records.cmake).
+function(record_gauge target records_dir module art on_sheet not_shipped)
+  add_gauge_record(${target} gauge)
+  set_gauge_record(${target} FOLDER ${CMAKE_CURRENT_SOURCE_DIR})
+  set_gauge_record(${target} RECORDS_DIR ${records_dir})
+  set_gauge_record(${target} MODULE_NAME ${module})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(in_folders FALSE)
+  if(folder IN_LIST GAUGE_FOLDERS)
+    set(in_folders TRUE)
+  endif()
+  set_gauge_record(${target} IN_FOLDERS ${in_folders})
+  set(shipped TRUE)
+  if(not_shipped)
+    set(shipped FALSE)
+  endif()
+  set_gauge_record(${target} SHIPPED ${shipped})
+  if(art)
+    get_filename_component(art ${art} ABSOLUTE)
+  endif()
+  set_gauge_record(${target} ART "${art}")
+  set(on_project_sheet FALSE)
+  if(on_sheet)
+    set(on_project_sheet TRUE)
+  endif()
+  set_gauge_record(${target} ON_PROJECT_SHEET ${on_project_sheet})
+endfunction()
+
 function(add_gauge target)
   cmake_parse_arguments(G "${GAUGE_OPTION_KEYWORDS}" "${GAUGE_VALUE_KEYWORDS}" "${GAUGE_LIST_KEYWORDS}" ${ARGN})
   if(NOT G_MODULE)
@@ -253,17 +287,18 @@ function(add_gauge target)
   # own, or that of the gauge it shares them with.
   set(shared_dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(G_SHARES)
-    gauge_folder_of(shared_dir ${G_SHARES})
-    if(NOT shared_dir)
+    gauge_record(kind ${G_SHARES} RECORD_KIND)
+    if(NOT kind STREQUAL "gauge")
       message(FATAL_ERROR "add_gauge(${target}): SHARES ${G_SHARES}: no gauge of that name comes before it in GAUGE_FOLDERS")
     endif()
+    gauge_record(shared_dir ${G_SHARES} FOLDER)
   endif()
-  # Every tree reads the gauge's tests from here: tests/art in the tools
-  # tree, tests/fuzz and tests/cost in the native trees that build them.
-  set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_DIRS "${target}|${CMAKE_CURRENT_SOURCE_DIR}|${shared_dir}")
   if(GAUGE_TARGET STREQUAL "tools")
+    # The gauge's record: the tools tree builds no code of it.
+    add_custom_target(${target})
+    record_gauge(${target} ${shared_dir} ${G_MODULE} "${G_ART}" "${G_ON_PROJECT_SHEET}" "${G_NOT_SHIPPED}")
     if(G_ART)
-      add_gauge_art(${target} ${G_ART} "${G_ON_PROJECT_SHEET}" ${shared_dir})
+      add_gauge_art(${G_ART} ${shared_dir})
       # The art names its bitmaps from the gauge's header, by the frame's rule
       # for icon states.
       target_include_directories(gauge_art_registry PRIVATE ${CMAKE_SOURCE_DIR}/frame)
@@ -281,12 +316,9 @@ function(add_gauge target)
   add_library(${target} STATIC ${G_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${shared_dir})
   target_link_libraries(${target} PUBLIC gauge_frame PRIVATE gauge_code_flags)
-  set_target_properties(${target} PROPERTIES GAUGE_MODULE_NAME ${G_MODULE})
+  record_gauge(${target} ${shared_dir} ${G_MODULE} "${G_ART}" "${G_ON_PROJECT_SHEET}" "${G_NOT_SHIPPED}")
   # The module's name, for the gauge header and the tests that read it.
   target_compile_definitions(${target} PUBLIC GAUGE_MODULE_NAME="${G_MODULE}")
-  if(EXISTS ${shared_dir}/tests/CMakeLists.txt)
-    set_property(GLOBAL APPEND PROPERTY GAUGE_TEST_FOLDERS "${target}|${CMAKE_CURRENT_SOURCE_DIR}|${shared_dir}")
-  endif()
 
   if(NOT GAUGE_TARGET STREQUAL "windows")
     return()
@@ -300,7 +332,6 @@ function(add_gauge target)
   if(G_ART)
     set(art_dir ${GAUGE_ART_OUT}/${target})
     set_source_files_properties(${G_RESOURCES} PROPERTIES OBJECT_DEPENDS ${art_dir}/bitmaps.stamp)
-    set_property(GLOBAL APPEND PROPERTY GAUGE_ART_STAMPS ${art_dir}/bitmaps.stamp)
   endif()
   set(output_dir ${GAUGE_DIST_DIR})
   if(G_NOT_SHIPPED)
@@ -337,47 +368,21 @@ EXPORTS
     GAUGE_STATED_IMPORTS "${stated_imports}" GAUGE_VERSION_TEXTS "${version_texts}"
     GAUGE_CATALOGUE_DIR ${shared_dir})
 
-  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  if(folder IN_LIST GAUGE_FOLDERS)
-    set_property(GLOBAL APPEND PROPERTY GAUGE_FOLDER_MODULES ${module})
+  gauge_record(in_folders ${target} IN_FOLDERS)
+  if(in_folders)
     shown_gauge_settings(${target} ${module} "${G_SHARES}" ${shared_dir} "${G_PICTURE}" "${G_SOAK_SCENARIO}"
       ${G_BENCH_SWEEPS})
-    if(G_NOT_SHIPPED)
-      set(shipped FALSE)
-    else()
-      set(shipped TRUE)
-    endif()
-    get_target_property(settings ${module} GAUGE_SETTINGS)
-    remember_gauge_picture(${module} ${G_MODULE} ${shipped} ${settings})
     if(G_ANIMATION)
       get_filename_component(G_ANIMATION ${G_ANIMATION} ABSOLUTE)
       if(NOT EXISTS ${G_ANIMATION})
         message(FATAL_ERROR "add_gauge(${target}): ${G_ANIMATION} does not exist")
       endif()
-      remember_gauge_animation(${module} ${G_MODULE} ${shipped} ${G_ANIMATION})
+      set_gauge_record(${target} ANIMATION ${G_ANIMATION})
     endif()
   endif()
-  if(G_NOT_SHIPPED)
-    set_property(GLOBAL APPEND PROPERTY GAUGE_OTHER_MODULES ${module})
-  else()
-    set_property(GLOBAL APPEND PROPERTY GAUGE_MODULES ${module})
+  if(NOT G_NOT_SHIPPED)
     remember_for_size_report(${module} ${G_MODULE} "${G_SOURCES};${G_RESOURCES};${def}" "${art_dir}" "${libraries}")
   endif()
-endfunction()
-
-# gauge_folder_of(<out> <gauge target>): the folder of the gauge's
-# add_gauge(), or "" for no gauge of that name so far.
-function(gauge_folder_of out gauge)
-  get_property(gauges GLOBAL PROPERTY GAUGE_FOLDER_DIRS)
-  set(${out} "" PARENT_SCOPE)
-  foreach(entry ${gauges})
-    string(REPLACE "|" ";" fields "${entry}")
-    list(GET fields 0 target)
-    if(target STREQUAL gauge)
-      list(GET fields 1 folder)
-      set(${out} ${folder} PARENT_SCOPE)
-    endif()
-  endforeach()
 endfunction()
 
 # add_gauge_test_subfolders(<name> [SHARED]): tests/<name>/ of every gauge
@@ -389,12 +394,10 @@ endfunction()
 # for the gauge of the folder alone (the same routines need no second run).
 function(add_gauge_test_subfolders name)
   cmake_parse_arguments(S "SHARED" "" "" ${ARGN})
-  get_property(gauges GLOBAL PROPERTY GAUGE_FOLDER_DIRS)
-  foreach(entry ${gauges})
-    string(REPLACE "|" ";" fields "${entry}")
-    list(GET fields 0 GAUGE_UNDER_TEST)
-    list(GET fields 1 folder)
-    list(GET fields 2 GAUGE_UNDER_TEST_DIR)
+  gauge_records(gauges gauge)
+  foreach(GAUGE_UNDER_TEST ${gauges})
+    gauge_record(folder ${GAUGE_UNDER_TEST} FOLDER)
+    gauge_record(GAUGE_UNDER_TEST_DIR ${GAUGE_UNDER_TEST} RECORDS_DIR)
     if(NOT folder STREQUAL GAUGE_UNDER_TEST_DIR AND NOT S_SHARED)
       continue()
     endif()
@@ -406,48 +409,3 @@ function(add_gauge_test_subfolders name)
     endforeach()
   endforeach()
 endfunction()
-
-# build/<tree>/gauge_modules.txt: the deliverables' files, one path a line,
-# in the order of GAUGE_FOLDERS. Scripts read the module list from it. The
-# target `deliverables` builds just them. gauge_folder_modules.txt: every
-# gauge of GAUGE_FOLDERS, shipped or not, as "<file> <folder> <target>", for
-# the closing list of scripts/build and for scripts/watch;
-# gauge_module_settings.txt, below.
-function(write_gauge_module_list)
-  get_property(modules GLOBAL PROPERTY GAUGE_MODULES)
-  add_custom_target(deliverables DEPENDS ${modules})
-  set(lines "")
-  foreach(module ${modules})
-    string(APPEND lines "$<TARGET_FILE:${module}>\n")
-  endforeach()
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_modules.txt CONTENT "${lines}")
-  get_property(modules GLOBAL PROPERTY GAUGE_FOLDER_MODULES)
-  set(lines "")
-  foreach(module ${modules})
-    get_target_property(folder ${module} SOURCE_DIR)
-    file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${folder})
-    string(APPEND lines "$<TARGET_FILE:${module}> ${folder} ${module}\n")
-  endforeach()
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_folder_modules.txt CONTENT "${lines}")
-  # gauge_module_settings.txt: what each gauge of GAUGE_FOLDERS states for
-  # the scripts that run it, "<file> <key> <value>" a line: settings (its
-  # face away from rest), soak_scenario, bench_sweep (one a line).
-  set(lines "")
-  foreach(module ${modules})
-    set(file "$<TARGET_FILE:${module}>")
-    get_target_property(settings ${module} GAUGE_SETTINGS)
-    get_target_property(scenario ${module} GAUGE_SOAK_SCENARIO)
-    get_target_property(sweeps ${module} GAUGE_BENCH_SWEEPS)
-    string(APPEND lines "${file} settings ${settings}\n")
-    if(scenario)
-      string(APPEND lines "${file} soak_scenario ${scenario}\n")
-    endif()
-    foreach(sweep ${sweeps})
-      string(APPEND lines "${file} bench_sweep ${sweep}\n")
-    endforeach()
-  endforeach()
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_module_settings.txt CONTENT "${lines}")
-endfunction()
-if(GAUGE_TARGET STREQUAL "windows")
-  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL write_gauge_module_list)
-endif()

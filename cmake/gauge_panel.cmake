@@ -7,14 +7,14 @@
 #
 #   add_panel(<panel file> [COMMITTED <.png>] [ANIMATION <scenario>])
 #
-# Every panel is listed in panels.txt of the build tree, one
-# "<panel file> <key> <value>" a line, as gauge_module_settings.txt lists
-# a module: settings (its gauges' settings files one after another, in the
-# panel's order, so that a later gauge's value of a shared variable wins)
-# and bench_sweep (every sweep its gauges name, once each). scripts/bench
-# times each panel so (scripts/lib/gauge-settings.sh). Beside it,
-# panels/<name>.arguments holds render's arguments but -o, for
-# scripts/watch PANEL --render.
+# Every panel is listed in the manifest of the build tree
+# (build_manifest.cmake) as a `panel` fact, with the facts it states as a
+# module does: settings (its gauges' settings files one after another, in
+# the panel's order, so that a later gauge's value of a shared variable
+# wins) and bench_sweep (every sweep its gauges name, once each).
+# scripts/bench times each panel so (scripts/lib/gauge-settings.sh).
+# Beside it, panels/<name>.arguments holds render's arguments but -o, for
+# scripts/watch PANEL --render (a `render_arguments` fact).
 #
 # COMMITTED: where the panel's picture lies, drawn by `gaugehost render`
 # with those settings.
@@ -22,14 +22,14 @@
 # the gauges' animations are (scripts/lib/record-animation) into a GIF
 # beside the picture, of the picture's name. The target panel_pictures
 # makes both into panels/ of the build tree, and scripts/docs copies each
-# where it belongs (panel_pictures.txt: one "made committed" pair a line).
+# where it belongs (`picture` and `animation` facts of the manifest).
 # Tests panel_<name>_picture_is_current and panel_<name>_animation_is_current
 # check the committed files against what gaugehost draws now.
 #
-# Each path a gauge or catalogue line names is kept too, for a copy of the
-# panel elsewhere (release/): the global property GAUGE_PANEL_NAMED_<name>
-# holds one "LINE|AS WRITTEN|ABSOLUTE|TARGET" item per path (TARGET empty
-# for a catalogue).
+# What add_panel() finds is the panel's record (gauge_records.cmake), on
+# the target panel_<name>, which draws its picture and animation: among
+# others NAMED, each path a gauge or catalogue line names, for a copy of
+# the panel elsewhere (release/).
 #
 # The panel files name the modules where the windows preset's tree puts
 # them (dist/, build/windows/test-modules/); a tree built elsewhere
@@ -44,7 +44,7 @@ function(add_panel panel)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${panel})
 
   # Each module the gauges' folders build, by the file it makes.
-  get_property(targets GLOBAL PROPERTY GAUGE_FOLDER_MODULES)
+  gauge_modules(targets WITH IN_FOLDERS)
   set(files "")
   foreach(target ${targets})
     get_target_property(dir ${target} LIBRARY_OUTPUT_DIRECTORY)
@@ -80,7 +80,6 @@ function(add_panel panel)
     list(APPEND catalogues ${catalogue})
     list(APPEND named "${number}|${written}|${catalogue}|")
   endforeach()
-  set_property(GLOBAL PROPERTY GAUGE_PANEL_NAMED_${name} ${named})
   if(NOT modules)
     message(FATAL_ERROR "${shown}: no gauge line")
   endif()
@@ -106,22 +105,39 @@ function(add_panel panel)
   list(REMOVE_DUPLICATES sweeps)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${setting_files})
   file(CONFIGURE OUTPUT ${settings} CONTENT "${settings_text}")
-  set(listed "${panel} settings ${settings}\n")
-  foreach(sweep ${sweeps})
-    string(APPEND listed "${panel} bench_sweep ${sweep}\n")
-  endforeach()
-  set_property(GLOBAL APPEND_STRING PROPERTY GAUGE_PANEL_LIST "${listed}")
   # The panel's picture for `gaugehost watch` (scripts/watch PANEL
   # --render): render's arguments but -o, one a line.
-  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/panels/${name}.arguments CONTENT "${panel}\n--settings\n${settings}\n")
-  set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_MODULES ${modules})
+  set(arguments ${CMAKE_BINARY_DIR}/panels/${name}.arguments)
+  file(CONFIGURE OUTPUT ${arguments} CONTENT "${panel}\n--settings\n${settings}\n")
 
   if(P_ANIMATION AND NOT P_COMMITTED)
     message(FATAL_ERROR "add_panel(${shown}): ANIMATION needs COMMITTED, the picture beside which its GIF lies")
   endif()
-  if(NOT P_COMMITTED)
-    return()
+  set(made "")
+  set(committed "")
+  set(gif "")
+  set(committed_gif "")
+  if(P_COMMITTED)
+    draw_panel()
   endif()
+  add_custom_target(panel_${name} DEPENDS ${made} ${gif})
+  add_gauge_record(panel_${name} panel)
+  set_gauge_record(panel_${name} PANEL ${panel})
+  set_gauge_record(panel_${name} SETTINGS ${settings})
+  set_gauge_record(panel_${name} SWEEPS ${sweeps})
+  set_gauge_record(panel_${name} MODULES ${modules})
+  set_gauge_record(panel_${name} NAMED ${named})
+  set_gauge_record(panel_${name} RENDER_ARGUMENTS ${arguments})
+  set_gauge_record(panel_${name} PICTURE_MADE ${made})
+  set_gauge_record(panel_${name} PICTURE_COMMITTED ${committed})
+  set_gauge_record(panel_${name} ANIMATION_MADE ${gif})
+  set_gauge_record(panel_${name} ANIMATION_COMMITTED ${committed_gif})
+endfunction()
+
+# draw_panel(): in add_panel, the rules that draw the panel's picture and
+# its animation, and their checks; sets made, committed, gif and
+# committed_gif.
+macro(draw_panel)
   get_filename_component(committed ${P_COMMITTED} ABSOLUTE)
   set(made ${CMAKE_BINARY_DIR}/panels/${name}.png)
   set(render ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> render ${panel} --settings ${settings} -o)
@@ -130,8 +146,6 @@ function(add_panel panel)
     DEPENDS gaugehost ${modules} ${panel} ${setting_files} ${catalogues}
     COMMENT "gaugehost render ${shown}"
     VERBATIM)
-  set(outputs ${made})
-  set(manifest "${made} ${committed}\n")
   set(drawn ${CMAKE_BINARY_DIR}/panels/check/${name}.png)
   add_is_current_test(panel_${name}_picture_is_current COMMITTED ${committed} DRAWN ${drawn} COMMAND ${render} ${drawn})
 
@@ -159,32 +173,23 @@ function(add_panel panel)
         ${CMAKE_SOURCE_DIR}/scripts/lib/record-animation ${CMAKE_SOURCE_DIR}/scripts/lib/animate
       COMMENT "gaugehost run --record ${shown}"
       VERBATIM)
-    list(APPEND outputs ${gif})
-    string(APPEND manifest "${gif} ${committed_gif}\n")
     set(check ${CMAKE_BINARY_DIR}/panels/check/${name})
     add_is_current_test(panel_${name}_animation_is_current COMMITTED ${committed_gif} DRAWN ${check}.gif
       COMMAND ${record} ${check}-frames ${check}.gif ${run})
   endif()
-  set_property(GLOBAL APPEND PROPERTY GAUGE_PANEL_OUTPUTS ${outputs})
-  set_property(GLOBAL APPEND_STRING PROPERTY GAUGE_PANEL_MANIFEST "${manifest}")
-endfunction()
+endmacro()
 
-# Once every panel of the including folder is stated: the targets (in that
-# folder, beside the rules they build) and the two lists. panel_modules
-# builds every module a panel names, for scripts/bench.
-function(write_panel_lists)
-  get_property(outputs GLOBAL PROPERTY GAUGE_PANEL_OUTPUTS)
-  get_property(manifest GLOBAL PROPERTY GAUGE_PANEL_MANIFEST)
-  get_property(listed GLOBAL PROPERTY GAUGE_PANEL_LIST)
-  get_property(modules GLOBAL PROPERTY GAUGE_PANEL_MODULES)
-  add_custom_target(panel_pictures DEPENDS ${outputs})
+# Once every panel is stated (finish_gauge_build): panel_pictures draws
+# every panel's picture and animation, panel_modules builds every module a
+# panel names, for scripts/bench.
+function(add_panel_targets)
+  gauge_records(panels panel)
+  add_custom_target(panel_pictures)
   add_custom_target(panel_modules)
-  if(modules)
-    list(REMOVE_DUPLICATES modules)
+  foreach(panel ${panels})
+    add_dependencies(panel_pictures ${panel})
+    gauge_record(modules ${panel} MODULES)
     add_dependencies(panel_modules ${modules})
-  endif()
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/panel_pictures.txt CONTENT "${manifest}")
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/panels.txt CONTENT "${listed}")
+  endforeach()
 endfunction()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/panels/check)
-cmake_language(DEFER CALL write_panel_lists)

@@ -7,10 +7,11 @@
 # for scripts/bench and scripts/soak. A deliverable's picture is the
 # README's, docs/<MODULE>.png; any other gauge's lies in its own folder,
 # picture.png. The target gauge_renders draws them all into renders/ of the
-# build tree, and scripts/docs copies each where it belongs
-# (gauge_pictures.txt: one "drawn committed" pair a line); beside each,
+# build tree, and scripts/docs copies each where it belongs (a `picture`
+# fact of the manifest, build_manifest.cmake); beside each,
 # renders/<MODULE>.arguments holds render's arguments but -o, for
-# scripts/watch --render to draw the same picture again. Drawing runs
+# scripts/watch --render to draw the same picture again (a
+# `render_arguments` fact). Drawing runs
 # gaugehost, so it is no part of the default build, which runs no Windows
 # program.
 #
@@ -33,54 +34,37 @@ function(gauge_default_picture_settings file folder)
   gauge_file_facts(picture-settings ${file} ${catalogues})
 endfunction()
 
-# remember_gauge_showing(<list> <module target> <module name> <shipped>
-#                        <extension> <file in the folder> <input>)
-#
-# Appends to the global <list> what a gauge is shown by (its picture, its
-# animation): the module, the committed file (a deliverable's
-# docs/<module name>.<extension>, any other gauge's <file in the folder>),
-# the folder of its catalogues and the input it is drawn from. Called from
-# the gauge's folder; gauge_showing_fields() takes the record apart again.
-function(remember_gauge_showing list module name shipped extension local_file input)
-  if(shipped)
+# gauge_showing(<gauge> <extension> <file in the folder>): sets, in the
+# caller, what a gauge of GAUGE_FOLDERS is shown by (its picture, its
+# animation), from its record: module (its target), name (its module's),
+# folder (the last part of its folder), committed (a deliverable's
+# docs/<module name>.<extension>, any other gauge's <file in the folder>)
+# and catalogues (its --catalogue options).
+macro(gauge_showing gauge extension local_file)
+  set(module ${gauge}_module)
+  gauge_record(name ${gauge} MODULE_NAME)
+  gauge_record(_folder ${gauge} FOLDER)
+  gauge_record(_shipped ${gauge} SHIPPED)
+  gauge_record(_records_dir ${gauge} RECORDS_DIR)
+  get_filename_component(folder ${_folder} NAME)
+  if(_shipped)
     set(committed ${CMAKE_SOURCE_DIR}/docs/${name}.${extension})
   else()
-    set(committed ${CMAKE_CURRENT_SOURCE_DIR}/${local_file})
+    set(committed ${_folder}/${local_file})
   endif()
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
-  get_target_property(catalogue_dir ${module} GAUGE_CATALOGUE_DIR)
-  set_property(GLOBAL APPEND PROPERTY ${list}
-    "${module}|${name}|${folder}|${committed}|${catalogue_dir}|${input}")
-endfunction()
-
-# gauge_showing_fields(<record>): sets module, name, folder (its last
-# part), committed, catalogue_dir and input in the caller.
-macro(gauge_showing_fields record)
-  string(REPLACE "|" ";" _fields "${record}")
-  list(GET _fields 0 module)
-  list(GET _fields 1 name)
-  list(GET _fields 2 folder)
-  list(GET _fields 3 committed)
-  list(GET _fields 4 catalogue_dir)
-  list(GET _fields 5 input)
+  gauge_catalogue_options(catalogues ${_records_dir})
 endmacro()
 
-# Called by add_gauge for a gauge of GAUGE_FOLDERS (Windows build), with
-# the gauge's picture settings.
-function(remember_gauge_picture module name shipped settings)
-  remember_gauge_showing(GAUGE_PICTURES ${module} ${name} "${shipped}" png picture.png ${settings})
-endfunction()
-
-# Once gaugehost is declared: the drawing rules, the target and the checks.
+# Once every gauge is known (finish_gauge_build, Windows build): the
+# drawing rules, the target and the checks, each gauge's picture and its
+# render arguments written to its record.
 function(add_gauge_pictures)
-  get_property(pictures GLOBAL PROPERTY GAUGE_PICTURES)
+  gauge_records(gauges gauge WITH IN_FOLDERS)
   set(renders "")
-  set(manifest "")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/renders ${CMAKE_BINARY_DIR}/picture_check)
-  foreach(picture ${pictures})
-    gauge_showing_fields("${picture}")
-    set(settings ${input})
-    gauge_catalogue_options(catalogues ${catalogue_dir})
+  foreach(gauge ${gauges})
+    gauge_showing(${gauge} png picture.png)
+    get_target_property(settings ${module} GAUGE_SETTINGS)
     set(png ${CMAKE_BINARY_DIR}/renders/${name}.png)
     set(picture $<TARGET_FILE:${module}> --settings ${settings} ${catalogues} --scale 2)
     set(render ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:gaugehost> render ${picture} -o)
@@ -88,20 +72,18 @@ function(add_gauge_pictures)
     # module and the options, one a line.
     list(JOIN picture "\n" picture)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/renders/${name}.arguments CONTENT "${picture}\n")
+    set_gauge_record(${gauge} RENDER_ARGUMENTS ${CMAKE_BINARY_DIR}/renders/${name}.arguments)
     add_custom_command(OUTPUT ${png}
       COMMAND ${render} ${png}
       DEPENDS gaugehost ${module} ${settings}
       COMMENT "gaugehost render ${name}"
       VERBATIM)
     list(APPEND renders ${png})
-    string(APPEND manifest "${png} ${committed}\n")
+    set_gauge_record(${gauge} PICTURE_MADE ${png})
+    set_gauge_record(${gauge} PICTURE_COMMITTED ${committed})
 
     set(drawn ${CMAKE_BINARY_DIR}/picture_check/${name}.png)
     add_is_current_test(${folder}_picture_is_current COMMITTED ${committed} DRAWN ${drawn} COMMAND ${render} ${drawn})
   endforeach()
   add_custom_target(gauge_renders DEPENDS ${renders})
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/gauge_pictures.txt CONTENT "${manifest}")
 endfunction()
-if(GAUGE_TARGET STREQUAL "windows")
-  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_gauge_pictures)
-endif()

@@ -2,16 +2,14 @@
 # (scripts/lib/size-report), beside the same module built with the toolchain's
 # default flags: C runtime startup, default entry routine, default section
 # layout and runtime imports. The build writes it to
-# build/<tree>/module_size_report.txt.
+# build/<tree>/module_size_report.txt, the manifest's `size_report` fact.
 
-# What the report needs to link a module again with the defaults; kept on
-# the target, as whether it is a deliverable (written to dist/) is known
-# only once its folder has set its output directory.
+# What the report needs to link a deliverable again with the defaults,
+# kept on its module target; called by add_gauge.
 function(remember_for_size_report module name sources art_dir imports)
   list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
   set_target_properties(${module} PROPERTIES GAUGE_REPORT_NAME ${name} GAUGE_REPORT_SOURCES "${sources}"
     GAUGE_REPORT_INCLUDES "${CMAKE_CURRENT_SOURCE_DIR};${art_dir}" GAUGE_REPORT_IMPORTS "${imports}")
-  set_property(GLOBAL APPEND PROPERTY GAUGE_REPORT_CANDIDATES ${module})
 endfunction()
 
 # <module>_default_flags: the deliverable's sources, resources and .def
@@ -36,15 +34,12 @@ function(add_default_flags_twin module)
     ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/default-flags/lib)
 endfunction()
 
+# Once every gauge is known (finish_gauge_build): the report of the
+# deliverables, the record of kind size_report.
 function(add_module_size_report)
-  get_property(candidates GLOBAL PROPERTY GAUGE_REPORT_CANDIDATES)
-  set(modules)
-  foreach(module ${candidates})
-    get_target_property(output_dir ${module} LIBRARY_OUTPUT_DIRECTORY)
-    if(output_dir STREQUAL GAUGE_DIST_DIR)
-      list(APPEND modules ${module})
-      add_default_flags_twin(${module})
-    endif()
+  gauge_modules(modules WITH SHIPPED)
+  foreach(module ${modules})
+    add_default_flags_twin(${module})
   endforeach()
   if(NOT modules)
     return()
@@ -62,8 +57,6 @@ function(add_module_size_report)
     COMMENT "Module size report: ${report}"
     VERBATIM)
   add_custom_target(module_size_report ALL DEPENDS ${report})
+  add_gauge_record(module_size_report size_report)
+  set_gauge_record(module_size_report FILE ${report})
 endfunction()
-
-if(GAUGE_TARGET STREQUAL "windows")
-  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_module_size_report)
-endif()

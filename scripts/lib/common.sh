@@ -14,11 +14,11 @@ windows_tree=build/windows
 jobs=${GAUGE_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}
 gaugehost=$windows_tree/host/gaugehost.exe
 
-# need_gaugehost NAME: when gaugehost or the list of built modules is
-# missing, says so on standard error and builds them (scripts/build), so
-# that every command that needs them behaves the same.
+# need_gaugehost NAME: when gaugehost or the tree's manifest of what it
+# built is missing, says so on standard error and builds them
+# (scripts/build), so that every command that needs them behaves the same.
 need_gaugehost() {
-  if [ -x "$gaugehost" ] && [ -s "$windows_tree/gauge_modules.txt" ]; then return 0; fi
+  if [ -x "$gaugehost" ] && [ -s "$windows_tree/manifest.tsv" ]; then return 0; fi
   echo "$1: gaugehost is not built yet; building it first (scripts/build)" >&2
   bash scripts/build >&2
 }
