@@ -35,7 +35,7 @@
 #                 for a catalogue), RENDER_ARGUMENTS, PICTURE_MADE,
 #                 PICTURE_COMMITTED, ANIMATION_MADE, ANIMATION_COMMITTED
 #   fuzz_target   the fuzz target: CORPUS, MAX_LEN, SEEDS
-#   routine_cost  the driver: COST_MODULE (its module's name), ROUTINES
+#   routine_cost  the driver: COST_MODULE (its module's name)
 #   size_report   module_size_report: FILE
 #   release       release: FILE
 include_guard(GLOBAL)
