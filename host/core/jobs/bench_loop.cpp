@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "jobs/copy_floor.h"
+#include "panel/loaded_face.h"
 
-BenchFigures bench_frames(GaugeSession& session, SimulatorModel& model, long frames,
+BenchFigures bench_frames(GaugeInstallation& gauge, SimulatorModel& model, long frames,
                           const std::vector<VariableSetting>& sweeps, double (*seconds_now)()) {
-  GaugeInstallation& gauge = session.installation();
   gauge.tick();  // bitmaps decoded, text painter warm
 
   // The frames, timed whole and by phase.
@@ -25,9 +25,9 @@ BenchFigures bench_frames(GaugeSession& session, SimulatorModel& model, long fra
   }
   double frame_time = (seconds_now() - start) / frames;
 
-  const Canvas& drawn = *session.host().canvas();
+  const Canvas& drawn = *gauge.host().canvas();
   Canvas floor_canvas(drawn.width, drawn.height);
-  std::vector<Span> spans = drawn_spans(session.host());
+  std::vector<Span> spans = drawn_spans(gauge.host());
   size_t floor_pixels = 0;
   for (const Span& s : spans) floor_pixels += size_t(s.width) * s.height;
   start = seconds_now();
@@ -130,16 +130,11 @@ std::string bench_target(ModulePort& port, const BenchTarget& target, SimulatorM
     if (target.gauges != 0) name.append(":").append(std::to_string(target.gauges));
     if (!sweeps.empty()) name += ":sweep";
   }
-  if (is_panel_path(path)) {
-    PanelFile file = read_panel_file(path);
-    if (target.gauges != 0 && target.gauges < file.gauges.size()) file.gauges.resize(target.gauges);
-    Panel panel(port, std::move(file), model);
-    BenchFigures figures = bench_panel_frames(panel, model, frames, sweeps, seconds_now);
-    return bench_report(name, figures, painter_line(panel.modules()));
-  }
-  GaugeSession session(port, path, model);
-  BenchFigures figures = bench_frames(session, model, frames, sweeps, seconds_now);
-  return bench_report(name, figures, painter_line({&session.module()}));
+  std::unique_ptr<LoadedFace> face = load_face(port, path, model, {.gauges = target.gauges});
+  BenchFigures figures = face->panel()
+                             ? bench_panel_frames(*face->panel(), model, frames, sweeps, seconds_now)
+                             : bench_frames(*face->gauges()[0].installation, model, frames, sweeps, seconds_now);
+  return bench_report(name, figures, painter_line(face->modules()));
 }
 
 namespace {

@@ -34,17 +34,17 @@ struct BenchFigures {
   double changed = 0;      // on a panel, the gauges whose picture changed, per frame
 };
 
-// `frames` frames of an installed session's gauge, each after the sweeps
-// add their step to their variable; then as many copies of the floor.
-// `seconds_now` is the system's finest clock.
-BenchFigures bench_frames(GaugeSession& session, SimulatorModel& model, long frames,
+// `frames` frames of an installed gauge, each after the sweeps add their
+// step to their variable; then as many copies of the floor. `seconds_now`
+// is the system's finest clock.
+BenchFigures bench_frames(GaugeInstallation& gauge, SimulatorModel& model, long frames,
                           const std::vector<VariableSetting>& sweeps, double (*seconds_now)());
 
 BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames,
                                 const std::vector<VariableSetting>& sweeps, double (*seconds_now)());
 
-// What `gaugehost bench` prints of a module or a panel file (is_panel_path)
-// loaded through the port on the model; of a panel, only its first
+// What `gaugehost bench` prints of the face (panel/loaded_face.h) loaded
+// from `path` through the port on the model; of a panel, only its first
 // `gauges` gauges when that is not 0. The report's name is `name`, or the
 // file's name with ":N" for the gauges kept and ":sweep" when sweeping.
 // `painter_line` is asked, before the modules unload, for the text

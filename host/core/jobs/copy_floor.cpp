@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "elements/element_drawers.h"
+
 std::vector<Span> drawn_spans(const ElementHost& host) {
   std::vector<Span> spans;
   for (const ElementNode& node : host.gauge().elements) {
-    DrawnBox box = node.kind->drawn_box(host, node.element);
+    DrawnBox box = element_drawer(*node.kind).drawn_box(host, node.element);
     spans.push_back({box.bitmap ? box.bitmap->pixels.data() : nullptr, box.width, box.height, box.x, box.y});
   }
   return spans;

@@ -25,7 +25,7 @@ struct Soak {
 Soak run_cycles(ModulePort& port, const std::string& path, SimulatorModel& model, long cycles,
                 const std::function<ProcessUsage()>& usage_now) {
   Soak soak;
-  std::unique_ptr<LoadedFace> face = load_face(port, path, model, false);
+  std::unique_ptr<LoadedFace> face = load_face(port, path, model, {.install = false});
   std::vector<GaugeModule*> modules = face->modules();
   std::vector<std::pair<GaugeModule*, size_t>> gauges;  // each module's gauge index
   for (const LoadedFace::Gauge& g : face->gauges()) gauges.push_back({g.module, g.index});

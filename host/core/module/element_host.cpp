@@ -6,10 +6,13 @@
 
 #include "abi_guard.h"
 #include "base/number_text.h"
+#include "elements/element_drawers.h"
 
 ElementHost::ElementHost(const ModuleImage& image, const GaugeGraph& gauge, SimulatorModel& model,
                          BitmapSource& bitmaps, TextPainter& text)
-    : image_(image), gauge_(gauge), model_(model), bitmaps_(bitmaps), text_(text), states_(gauge.elements.size()) {}
+    : image_(image), gauge_(gauge), model_(model), bitmaps_(bitmaps), text_(text), states_(gauge.elements.size()) {
+  for (const ElementNode& node : gauge.elements) drawers_.push_back(&element_drawer(*node.kind));
+}
 
 void ElementHost::require_root(ElementHeader* root, const char* service) const {
   if (root != gauge_.elements[0].element)
@@ -60,7 +63,7 @@ void ElementHost::install(ElementHeader* root, uint32_t) {
     const ElementNode& node = gauge_.elements[i];
     // The bitmap's message names the resource; the author needs the record.
     try {
-      node.kind->install(*this, node.element, states_[i]);
+      drawers_[i]->install(*this, node.element, states_[i]);
     } catch (const HostError& e) {
       throw HostError(element_label(node.element) + ": " + e.what());
     }
@@ -87,7 +90,7 @@ void ElementHost::update(ElementHeader* root) {
   for (size_t i = 0; i < gauge_.elements.size(); ++i) {
     const ElementNode& node = gauge_.elements[i];
     for (ModuleVariable* v : element_variables(node.element)) refresh(model_, *v);
-    node.kind->update(model_, node.element, states_[i]);
+    drawers_[i]->update(model_, node.element, states_[i]);
   }
 }
 
@@ -106,7 +109,8 @@ void append(std::vector<uint8_t>& bytes, const void* from, size_t count) {
 // Everything a plot draws from but the bitmaps, which an installation keeps
 // as they were loaded: each element's record as it stands, what update
 // kept of it, its scale table and its text.
-void drawn_from(const GaugeGraph& gauge, const std::vector<ElementState>& states, std::vector<uint8_t>& bytes) {
+void drawn_from(const GaugeGraph& gauge, const std::vector<const ElementDrawer*>& drawers,
+                const std::vector<ElementState>& states, std::vector<uint8_t>& bytes) {
   bytes.clear();
   for (size_t i = 0; i < gauge.elements.size(); ++i) {
     const ElementNode& node = gauge.elements[i];
@@ -119,8 +123,8 @@ void drawn_from(const GaugeGraph& gauge, const std::vector<ElementState>& states
       ElementScale scale = node.kind->scale(node.element);
       if (scale.points) append(bytes, scale.points, scale.count * sizeof(ScalePoint));
     }
-    if (node.kind->drawn_text) {
-      std::string_view text = node.kind->drawn_text(node.element, state);
+    if (drawers[i]->drawn_text) {
+      std::string_view text = drawers[i]->drawn_text(node.element, state);
       size_t size = text.size();
       append(bytes, &size, sizeof size);
       append(bytes, text.data(), text.size());
@@ -139,7 +143,7 @@ uint64_t next_canvas_number() {
 void ElementHost::plot(ElementHeader* root) {
   require_root(root, "plot_elements");
   require_installed("plot_elements");
-  drawn_from(gauge_, states_, drawing_from_);
+  drawn_from(gauge_, drawers_, states_, drawing_from_);
   if (canvas_number_ != 0 && drawing_from_ == drawn_from_) return;
   canvas_number_ = 0;  // until the whole tree is drawn: a plot cut short by a fault stands for nothing
   // The root comes first onto a black canvas, and its pure black stays black
@@ -156,7 +160,7 @@ void ElementHost::plot(ElementHeader* root) {
   }
   for (size_t i = first; i < gauge_.elements.size(); ++i) {
     const ElementNode& node = gauge_.elements[i];
-    node.kind->draw(*this, *canvas_, node.element, states_[i]);
+    drawers_[i]->draw(*this, *canvas_, node.element, states_[i]);
   }
   std::swap(drawn_from_, drawing_from_);
   canvas_number_ = next_canvas_number();

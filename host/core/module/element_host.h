@@ -28,7 +28,8 @@
 #include "drawing/bitmap_source.h"
 #include "drawing/canvas.h"
 #include "model/simulator_model.h"
-#include "records/element_resources.h"
+#include "elements/element_drawer.h"
+#include "elements/element_resources.h"
 #include "records/mouse_list.h"
 #include "records/record_graph.h"
 
@@ -74,7 +75,7 @@ class ElementHost : public ElementResources {
   const ElementState& state(size_t element) const { return states_.at(element); }
   const Bitmap& bitmap(uint32_t resource_id) const override;
 
-  // ElementResources, for the kinds' routines (element_kinds.h).
+  // ElementResources, for the kinds' drawers (elements/element_drawer.h).
   const Bitmap& load(uint32_t resource_id) override;
   HostImage* keep_host_image(const HostImage& image) override;
   char* keep_text_buffer(size_t bytes) override;
@@ -94,7 +95,8 @@ class ElementHost : public ElementResources {
   std::map<uint32_t, Bitmap> pictures_;
   std::vector<std::unique_ptr<HostImage>> host_images_;
   std::vector<std::unique_ptr<char[]>> text_buffers_;
-  std::vector<ElementState> states_;  // by index in gauge_.elements
+  std::vector<const ElementDrawer*> drawers_;  // by index in gauge_.elements
+  std::vector<ElementState> states_;          // by index in gauge_.elements
   std::unique_ptr<Canvas> canvas_;
   uint64_t canvas_number_ = 0;
   // What the canvas was drawn from, byte by byte, and the same of this

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "drawing/bitmap_source.h"
-#include "records/element_resources.h"
+#include "elements/element_resources.h"
 #include "records/module_image.h"
 
 // A bitmap resource as the module's resource directory lists it.

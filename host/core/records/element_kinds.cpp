@@ -1,12 +1,13 @@
 #include "records/element_kinds.h"
 
-#include "records/element_resources.h"
 #include "records/kinds/kind_entries.h"
 
 namespace {
 
-// In kind-number order.
-const ElementKind* const kinds[] = {&static_kind, &needle_kind, &string_kind, &slider_kind, &icon_kind};
+const ElementKind* const kinds[] = {
+#define ELEMENT_KIND(name) &name##_kind,
+#include "records/element_kinds.def"
+};
 
 }  // namespace
 
@@ -33,9 +34,4 @@ ElementVariables element_variables(ElementHeader* element) {
       variables.items[variables.count] = reinterpret_cast<ModuleVariable*>(reinterpret_cast<uint8_t*>(element) +
                                                                            k->variable_offsets[variables.count]);
   return variables;
-}
-
-DrawnBox bitmap_at_position(const ElementResources& host, const ElementHeader* element) {
-  const Bitmap& p = host.bitmap(element->resource_id);
-  return {&p, element->position.x, element->position.y, p.width, p.height};
 }

@@ -1,4 +1,4 @@
-// The list of element kinds (element_kinds.cpp) and what the rest of the
+// The list of element kinds (element_kinds.def) and what the rest of the
 // host reads through it. Only the tree's rule that its root is a static
 // names a kind; everything else goes through these entries.
 #pragma once

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "base/host_error.h"
-#include "base/number_text.h"
-
 namespace {
 
 // Values past this are a scale table's end stops, not readings.
@@ -23,44 +20,22 @@ std::vector<uint32_t> variables_named_by(const GaugeGraph& gauge) {
   return numbers;
 }
 
-// A variable outside the catalogue: the span of the scale tables of the needles
-// that show it, else -100 to 100.
-void fall_back_range(const GaugeGraph& gauge, UsedVariable& v) {
+// The lowest and highest readings that the scale tables of the needles
+// showing the variable mark, if they mark two apart.
+std::optional<MarkedReadings> marked_readings(const GaugeGraph& gauge, uint32_t number) {
   double low = std::numeric_limits<double>::infinity(), high = -low;
   for (const ElementNode& node : gauge.elements) {
     if (!node.kind->scale) continue;
     ElementScale scale = node.kind->scale(node.element);
-    if (scale.variable_id != v.number || !scale.points) continue;
+    if (scale.variable_id != number || !scale.points) continue;
     for (uint32_t i = 0; i < scale.count; ++i) {
       double value = scale.points[i].value;
       if (!std::isfinite(value) || std::fabs(value) > kLargestReading) continue;
       low = std::min(low, value), high = std::max(high, value);
     }
   }
-  if (low < high) {
-    v.low = low, v.high = high, v.step = (high - low) / 100;
-  } else {
-    v.low = -100, v.high = 100, v.step = 1;
-  }
-}
-
-UsedVariable describe(const GaugeGraph& gauge, uint32_t number, const Catalogue& catalogue) {
-  const CatalogueVariable* info = catalogue.variable(number);
-  if (!info) {
-    UsedVariable v{.number = number, .name = "variable " + hex(number), .representation = Representation::f64};
-    fall_back_range(gauge, v);
-    return v;
-  }
-  return {.number = number,
-          .name = info->name,
-          .meaning = info->meaning,
-          .unit = info->unit,
-          .low = info->low,
-          .high = info->high,
-          .step = info->step,
-          .bit_set = info->representation == Representation::bits,
-          .representation = info->representation,
-          .source = info->source};
+  if (!(low < high)) return std::nullopt;
+  return MarkedReadings{low, high};
 }
 
 }  // namespace
@@ -83,6 +58,6 @@ std::vector<UsedVariable> used_variables(const GaugeGraph& gauge, const std::vec
   for (uint32_t n : also_used) add_named(numbers, n);
   std::vector<UsedVariable> variables;
   variables.reserve(numbers.size());
-  for (uint32_t n : numbers) variables.push_back(describe(gauge, n, catalogue));
+  for (uint32_t n : numbers) variables.push_back(used_variable(n, catalogue, marked_readings(gauge, n)));
   return variables;
 }

@@ -1,26 +1,49 @@
 #include "view/viewer.h"
 
+#include <algorithm>
+
 #include "base/host_error.h"
 #include "drawing/png_file.h"
-#include "panel/panel_file.h"
 #include "view/face_point.h"
-#include "view/viewed_gauge.h"
-#include "view/viewed_panel.h"
+
+namespace {
+
+// The variables an installed gauge offers: those its records name, then
+// those it looked up and those its mouse list's events act on
+// (records/used_variables.h).
+std::vector<UsedVariable> offered_variables(const ElementHost& host, const Catalogue& catalogue) {
+  const std::optional<MouseTree>& mouse = host.mouse_tree();
+  auto also_used = variables_looked_up_or_acted_on(host.looked_up_variables(), mouse ? &*mouse : nullptr, catalogue);
+  return used_variables(host.gauge(), also_used, catalogue);
+}
+
+}  // namespace
 
 Viewer::Viewer(ModulePort& port, const std::string& path, const CopiesOf& copies_of, Catalogue catalogue, int scale)
     : path_(path), scale_(scale), model_(std::move(catalogue)) {
-  if (is_panel_path(path))
-    shown_ = std::make_unique<ViewedPanel>(port, path, copies_of, model_);
-  else
-    shown_ = std::make_unique<ViewedGauge>(port, copies_of(path), model_);
+  shown_ = load_face(port, path, model_, {.copies_of = copies_of});
+}
+
+bool Viewer::loaded() {
+  if (!shown_) return false;
+  std::vector<LoadedFace::Gauge> gauges = shown_->gauges();
+  return std::any_of(gauges.begin(), gauges.end(), [](const LoadedFace::Gauge& g) { return g.installation; });
 }
 
 std::vector<UsedVariable> Viewer::lay_out() {
-  const Canvas* canvas = shown_ ? shown_->picture() : nullptr;
+  const Canvas* canvas = loaded() && drawn_ ? &shown_->picture() : nullptr;
   face_width_ = canvas ? canvas->width : 1;
   face_height_ = canvas ? canvas->height : 1;
   if (!loaded()) return {};
-  return shown_->variables(model_.catalogue());
+  // Each variable once, in the gauges' order.
+  std::vector<UsedVariable> all;
+  for (const LoadedFace::Gauge& g : shown_->gauges()) {
+    if (!g.installation) continue;
+    for (UsedVariable& v : offered_variables(g.installation->host(), model_.catalogue()))
+      if (std::none_of(all.begin(), all.end(), [&](const UsedVariable& o) { return o.number == v.number; }))
+        all.push_back(std::move(v));
+  }
+  return all;
 }
 
 bool Viewer::frame() {
@@ -31,7 +54,7 @@ bool Viewer::frame() {
 }
 
 const Canvas* Viewer::face() {
-  const Canvas* canvas = loaded() && drawn_ ? shown_->picture() : nullptr;
+  const Canvas* canvas = loaded() && drawn_ ? &shown_->picture() : nullptr;
   return canvas && canvas->width == face_width_ && canvas->height == face_height_ ? canvas : nullptr;
 }
 
@@ -49,7 +72,7 @@ std::optional<int32_t> Viewer::point_at(int x, int y) {
   }
   std::optional<PointedGauge> pointed = shown_->gauge_at(*at);
   if (!pointed) {
-    pointer_text_ = shown_->nothing_at(*at);
+    pointer_text_ = shown_->composed() ? panel_point_text(at->x, at->y) : kPointerOutsideFace;
     return std::nullopt;
   }
   PointerInfo info = pointed->host->pointer_at(pointed->at.x, pointed->at.y);
@@ -82,7 +105,7 @@ std::vector<ReloadNote> Viewer::reloaded(std::vector<ReloadNote> notes) {
 }
 
 void Viewer::save_frame(const std::function<bool(const std::string&)>& exists) {
-  const Canvas* shown = loaded() && drawn_ ? shown_->picture() : nullptr;
+  const Canvas* shown = loaded() && drawn_ ? &shown_->picture() : nullptr;
   if (!shown) {
     notice_ = "no frame to save";
     return;

@@ -1,5 +1,6 @@
-// The viewer without its window: the module or panel shown (ViewedFace),
-// each module reloaded as a build rewrites it with the model kept; the
+// The viewer without its window: the module or panel shown, as load_face
+// loads it from copies of its module files (panel/loaded_face.h), each
+// module reloaded as a build rewrites it with the model kept; the
 // frames and their pause; the gauge and face point under the pointer and
 // clicks on it; the events not yet logged; frames saved as PNG; and the
 // status line. The window (host/windows/viewer/view_window.h) shows what it
@@ -12,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "panel/reloading_panel.h"
+#include "panel/loaded_face.h"
 #include "records/used_variables.h"
-#include "view/viewed_face.h"
 #include "view/viewer_text.h"
 
 class Viewer {
@@ -34,9 +34,9 @@ class Viewer {
   // scale asked for), as fits the display.
   void set_scale(int scale) { scale_ = scale; }
   // The gauge's name, or the panel file's.
-  std::string title() { return shown_ ? shown_->title() : path_; }
+  std::string title() { return shown_ ? shown_->name() : path_; }
   // Whether a gauge is loaded to show; none once closed.
-  bool loaded() { return shown_ && shown_->loaded(); }
+  bool loaded();
   // Kills the gauges, runs module_deinit and unloads the modules.
   void close() { shown_.reset(); }
 
@@ -86,7 +86,7 @@ class Viewer {
   const std::string path_;
   int scale_;
   SimulatorModel model_;
-  std::unique_ptr<ViewedFace> shown_;
+  std::unique_ptr<LoadedFace> shown_;
   int face_width_ = 1, face_height_ = 1;
   bool paused_ = false;
   bool drawn_ = false;

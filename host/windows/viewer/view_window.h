@@ -5,9 +5,9 @@
 // column beside the face; its keys are view_keys.h's.
 //
 // Each module file is watched: once a build has rewritten it, the new
-// module replaces the old one with the model kept (ReloadingSession or
-// ReloadingPanel on ModuleCopies, all in one folder; a module that fails to
-// load keeps the last good one), and the log says so.
+// module replaces the old one with the model kept (the face load_face
+// loads from ModuleCopies, all in one folder; a module that fails to load
+// keeps the last good one), and the log says so.
 //
 // Closing the window kills the gauges, runs module_deinit and unloads the
 // modules.

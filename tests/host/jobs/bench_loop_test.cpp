@@ -22,7 +22,8 @@ TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
   GaugeSession session(port, "host_test_gauge.gau", model);
   readings = 0;
   const long frames = 4;
-  BenchFigures b = bench_frames(session, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
+  BenchFigures b =
+      bench_frames(session.installation(), model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
 
   // Per frame four readings, one second apart: one for each phase; the
   // loop's own start and end add one second over all frames, the floor's

@@ -1,13 +1,9 @@
-// A string element: text that its callback writes into a buffer the host
-// gives it at install, drawn by the TextPainter into its box. It names no
-// bitmap.
+// A string element's record: text that its callback writes into a buffer
+// the host gives it, drawn into its box. It names no bitmap.
 #include <cstring>
 
-#include "abi_guard.h"
 #include "base/host_error.h"
 #include "base/number_text.h"
-#include "model/simulator_model.h"
-#include "records/element_resources.h"
 #include "records/kinds/kind_entries.h"
 #include "records/record_checks.h"
 #include "records/record_lines.h"
@@ -44,39 +40,7 @@ void describe(const ElementHeader* e, int depth, RecordLines& line) {
                   std::to_string(s->char_count));
 }
 
-void install(ElementResources& host, ElementHeader* e, ElementState& state) {
-  auto* string = reinterpret_cast<StringElement*>(e);
-  state.text_size = text_buffer_size(*string);
-  string->text_buffer = host.keep_text_buffer(state.text_size);
-}
-
-void update(const SimulatorModel& model, ElementHeader* e, ElementState& state) {
-  auto* string = reinterpret_cast<StringElement*>(e);
-  if (!string->callback) return;
-  char* buffer = string->text_buffer;
-  abi_call((element_label(e) + " callback").c_str(), string->callback, model.read(string->variables[0]));
-  // The callback writes where the host pointed it; keep the text ended.
-  buffer[state.text_size - 1] = 0;
-}
-
-void draw(ElementResources& host, Canvas& canvas, ElementHeader* e, ElementState&) {
-  auto* string = reinterpret_cast<StringElement*>(e);
-  host.text_painter().paint(canvas, *string, string->text_buffer ? string->text_buffer : "");
-}
-
-// The text box, filled with one colour.
-DrawnBox drawn_box(const ElementResources&, const ElementHeader* e) {
-  auto* s = reinterpret_cast<const StringElement*>(e);
-  return {nullptr, e->position.x, e->position.y, s->width, s->height};
-}
-
 }  // namespace
-
-std::string_view drawn_text(const ElementHeader* e, const ElementState& state) {
-  auto* string = reinterpret_cast<const StringElement*>(e);
-  if (!string->text_buffer) return {};
-  return {string->text_buffer, strnlen(string->text_buffer, state.text_size)};
-}
 
 const ElementKind string_kind = {
     .kind = kStringElement,
@@ -88,10 +52,5 @@ const ElementKind string_kind = {
     .has_bitmap = false,
     .check = check,
     .describe = describe,
-    .install = install,
-    .update = update,
-    .draw = draw,
     .scale = nullptr,
-    .drawn_box = drawn_box,
-    .drawn_text = drawn_text,
 };

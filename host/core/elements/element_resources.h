@@ -1,7 +1,7 @@
-// What an element kind's routines (element_kinds.h) may ask of the
-// installation they work for: its bitmaps, the host storage that records
+// What an element kind's drawer (element_drawer.h) may ask of the
+// installation it works for: its bitmaps, the host storage that records
 // point at, and the text painter. ElementHost is the one that answers; the
-// kinds know nothing else of it, so neither header needs the other.
+// drawers know nothing else of it, so neither header needs the other.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -35,14 +35,14 @@ static_assert(offsetof(HostImage, width) == 4 && offsetof(HostImage, height) == 
 
 // A string's text buffer holds its char_count characters and the NUL, and
 // never fewer than 256 bytes; validation refuses a char_count above
-// kMostStringCharacters (record_graph.h).
+// kMostStringCharacters (records/record_checks.h).
 inline constexpr size_t kLeastTextBuffer = 256;
 inline size_t text_buffer_size(const StringElement& string) {
   return std::max<size_t>(kLeastTextBuffer, size_t(string.char_count) + 1);
 }
 
 // What an installation keeps of one element between its update and its
-// draw; each kind uses its own fields (element_kinds.h).
+// draw; each kind uses its own fields (element_drawer.h).
 struct ElementState {
   double shown = 0;                 // a needle's value shown, an icon's state
   size_t text_size = 0;             // a string's text buffer, in bytes
