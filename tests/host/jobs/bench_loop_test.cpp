@@ -76,3 +76,45 @@ TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
                            "bench p.panel compose_us 1000000.000\n", "bench p.panel changed_gauges 2.000\n"})
     EXPECT_NE(report.find(line), std::string::npos) << "expected the line " << line << "in:\n" << report;
 }
+
+// What bench is given decides what it loads and how it names the report: a
+// module's one gauge; a panel's gauges, all of them, or only its first N
+// with ":N" in the name, N past the panel's gauges keeping them all; and
+// the painter line is asked of the modules loaded.
+TEST(BenchLoop, LoadsTheFaceItIsGivenAndNamesItsReport) {
+  std::string dir = testing::TempDir() + "bench_loop_target";
+  std::filesystem::create_directories(dir);
+  const std::string panel = dir + "/p.panel";
+  std::ofstream(panel) << "panel 200 80\ngauge knob two_gauges.gau\n"
+                          "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n";
+  struct Case {
+    std::string path;
+    size_t gauges;
+    const char* name;     // the report's
+    const char* figure;   // its gauges figure; null for a module's report, which has none
+    size_t modules;       // handed to the painter line
+  } cases[] = {
+      {"host_test_gauge.gau", 0, "host_test_gauge.gau", nullptr, 1},
+      {panel, 0, "p.panel", "gauges 3\n", 2},
+      {panel, 2, "p.panel:2", "gauges 2\n", 1},
+      {panel, 5, "p.panel:5", "gauges 3\n", 2},
+  };
+  for (const Case& c : cases) {
+    InProgramPort port;
+    SimulatorModel model;
+    size_t modules = 0;
+    auto painter_line = [&](const std::vector<GaugeModule*>& loaded) {
+      modules = loaded.size();
+      return std::string("  painter\n");
+    };
+    const BenchTarget target{.path = c.path, .name = "", .gauges = c.gauges};
+    std::string report = bench_target(port, target, model, 2, {}, one_second_per_reading, painter_line);
+    std::string prefix = std::string("bench ") + c.name + " ";
+    EXPECT_NE(report.find(prefix + "frame_us "), std::string::npos) << c.name << ":\n" << report;
+    if (c.figure)
+      EXPECT_NE(report.find(prefix + c.figure), std::string::npos) << c.name << ":\n" << report;
+    else
+      EXPECT_EQ(report.find(" gauges "), std::string::npos) << c.name << ":\n" << report;
+    EXPECT_EQ(modules, c.modules) << c.name;
+  }
+}
