@@ -18,6 +18,15 @@
 //       seen from the scenario's folder
 //   file_facts panel-modules PANEL
 //       prints each module of the panel once, one a line
+//   file_facts copy-catalogue IN OUT [--word FROM=TO]... [--prefix FROM=TO]...
+//                             [--meaning TEXT]
+//       writes OUT, the catalogue IN under new names (catalogue_copy.h):
+//       --word renames an entry and whole words of a comment, --prefix the
+//       start of a name or of a comment's word, --meaning replaces every
+//       meaning
+//   file_facts catalogue CATALOGUE
+//       prints the entries of CATALOGUE as the reader takes them, one a
+//       line in the file format (print_catalogue)
 //
 // A file is written only when its text changes, so that what is made from
 // it is not made again. A file the reader refuses is printed as the reader
@@ -31,6 +40,7 @@
 #include "base/file_paths.h"
 #include "base/host_error.h"
 #include "base/text_lines.h"
+#include "catalogue_copy.h"
 #include "cmake_text.h"
 #include "default_picture_settings.h"
 #include "model/catalogue_file.h"
@@ -43,7 +53,9 @@ constexpr const char* kUsage =
     "usage: file_facts picture-settings OUT CATALOGUE...\n"
     "       file_facts panel OUT.cmake PANEL\n"
     "       file_facts scenario-panels OUT.cmake SCENARIO\n"
-    "       file_facts panel-modules PANEL\n";
+    "       file_facts panel-modules PANEL\n"
+    "       file_facts copy-catalogue IN OUT [--word FROM=TO]... [--prefix FROM=TO]... [--meaning TEXT]\n"
+    "       file_facts catalogue CATALOGUE\n";
 
 void write_if_changed(const std::string& path, const std::string& text) {
   {
@@ -80,7 +92,24 @@ std::string scenario_panels_cmake(const std::string& scenario) {
   return "# Written by file_facts from " + scenario + ".\n" + cmake_set("scenario_panels", panels);
 }
 
+// The options of copy-catalogue from a[3]; false for one it does not take.
+bool read_renames(const std::vector<std::string>& a, CatalogueRenames& renames) {
+  for (size_t i = 3; i + 1 < a.size(); i += 2) {
+    const std::string& value = a[i + 1];
+    size_t equals = value.find('=');
+    if (a[i] == "--meaning") {
+      renames.meaning = value;
+    } else if ((a[i] == "--word" || a[i] == "--prefix") && equals != 0 && equals != std::string::npos) {
+      (a[i] == "--word" ? renames.words : renames.prefixes).push_back({value.substr(0, equals), value.substr(equals + 1)});
+    } else {
+      return false;
+    }
+  }
+  return a.size() % 2 == 1;
+}
+
 int run(const std::vector<std::string>& a) {
+  CatalogueRenames renames;
   if (a.size() >= 2 && a[0] == "picture-settings") {
     std::vector<Catalogue> catalogues;
     for (size_t i = 2; i < a.size(); ++i) catalogues.push_back(read_catalogue_file(a[i]));
@@ -89,6 +118,10 @@ int run(const std::vector<std::string>& a) {
     write_if_changed(a[1], panel_cmake(read_panel_file(a[2])));
   } else if (a.size() == 3 && a[0] == "scenario-panels") {
     write_if_changed(a[1], scenario_panels_cmake(a[2]));
+  } else if (a.size() >= 3 && a[0] == "copy-catalogue" && read_renames(a, renames)) {
+    write_if_changed(a[2], copy_catalogue(read_text_file(a[1], "catalogue file"), a[1], a[2], renames));
+  } else if (a.size() == 2 && a[0] == "catalogue") {
+    std::fputs(print_catalogue(read_catalogue_file(a[1])).c_str(), stdout);
   } else if (a.size() == 2 && a[0] == "panel-modules") {
     for (const std::string& module : read_panel_file(a[1]).modules()) std::printf("%s\n", module.c_str());
   } else {
