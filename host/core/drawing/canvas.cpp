@@ -10,6 +10,8 @@
 #include <numbers>
 
 #include "base/host_error.h"
+#include "drawing/sse2_arithmetic.h"
+#include "drawing/turn_source.h"
 #include "drawing/turned_row.h"
 
 namespace {
@@ -60,6 +62,7 @@ Bitmap decode_bitmap_resource(std::span<const uint8_t> bytes, const std::string&
     const uint8_t* row = rows + stride * size_t(height - 1 - y);
     for (int32_t x = 0; x < width; ++x) bitmap.pixels[size_t(y) * width + x] = colours[row[x]];
   }
+  bitmap.turn_source = make_turn_source(bitmap);
   return bitmap;
 }
 
@@ -176,24 +179,32 @@ std::pair<int64_t, int64_t> steps_inside(int64_t p, int64_t d, int64_t limit, in
 // llround of a value the row's arithmetic rounded to a double: in 32-bit
 // arithmetic, through SSE2, where it fits (std::llround is a library call
 // on a 32-bit processor), the same integer either way.
-__attribute__((target("sse2"))) int64_t rounded(double v) {
+SSE2_ARITHMETIC int64_t rounded(double v) {
   if (!(v > -1073741824.0 && v < 1073741824.0)) return std::llround(v);
-  int32_t whole = _mm_cvttsd_si32(_mm_set_sd(v));  // toward zero
-  double part = v - whole;                          // exact
+  auto whole = int32_t(v);  // toward zero
+  double part = v - whole;  // exact
   return int64_t{whole} + (part >= 0.5) - (part <= -0.5);
+}
+
+// The turn source of a bitmap: its own, or one worked out into `made`.
+const TurnSource& source_of(const Bitmap& bitmap, std::shared_ptr<const TurnSource>& made) {
+  if (bitmap.turn_source && bitmap.turn_source->describes(bitmap)) return *bitmap.turn_source;
+  made = make_turn_source(bitmap);
+  return *made;
 }
 
 // Where the bitmap turned `degrees` about its pixel (pivot_x, pivot_y), set
 // on the face point (face_x, face_y), lands on a face of the given size:
 // `box(x0, y0, x1, y1)` gets the face box it can touch, then `run(y, from,
-// to, qx, qy, dqx, dqy)` each row's run of face pixels [from, to) that take
-// a bitmap pixel, the first at 16.16 bitmap point (qx, qy), each next one
-// (dqx, dqy) on, for every row of the box (an empty run where the row
-// misses the bitmap). Each face pixel takes the bitmap pixel under its
-// centre.
+// to, qx, qy, dqx, dqy)` each row's run of face pixels [from, to) that may
+// take a drawn bitmap pixel, the first at 16.16 bitmap point (qx, qy), each
+// next one (dqx, dqy) on, for every row of the box (an empty run where the
+// row takes none). Each face pixel takes the bitmap pixel under its centre;
+// those left out of the runs take pure black.
 template <class Box, class Run>
-void turned_runs(const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y, int32_t face_x, int32_t face_y,
-                 double degrees, int32_t face_width, int32_t face_height, Box box, Run run) {
+SSE2_ARITHMETIC void turned_runs(const Bitmap& bitmap, const TurnSource& source, int32_t pivot_x, int32_t pivot_y,
+                                 int32_t face_x, int32_t face_y, double degrees, int32_t face_width,
+                                 int32_t face_height, Box box, Run run) {
   if (!std::isfinite(degrees)) degrees = 0;
   double radians = std::fmod(degrees, 360.0) * std::numbers::pi / 180.0;
   double c = std::cos(radians), s = std::sin(radians);
@@ -210,6 +221,10 @@ void turned_runs(const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y, int32_t
   int32_t x0 = clamp(std::floor(min_x) - 2, face_width), x1 = clamp(std::ceil(max_x) + 3, face_width);
   int32_t y0 = clamp(std::floor(min_y) - 2, face_height), y1 = clamp(std::ceil(max_y) + 3, face_height);
   box(x0, y0, x1, y1);
+  // Within the box, only the pixels near the turned outline of the drawn
+  // pixels can take one: a round card's corners, a needle's sides.
+  static thread_local OutlineSpans outline;
+  outline_spans(source, c, s, pivot_x, pivot_y, face_x, face_y, x0, y0, x1, y1, outline);
   // Along a row the bitmap point moves by (c, -s) per face pixel: stepped
   // in 16.16 fixed point from the row's first pixel, worked out exactly.
   // Over a row of at most 8192 pixels the steps drift by under 1/16 pixel.
@@ -217,14 +232,31 @@ void turned_runs(const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y, int32_t
   const int64_t step_x = std::llround(c * kOne), step_y = std::llround(-s * kOne);
   const int64_t width = int64_t{bitmap.width} << 16, height = int64_t{bitmap.height} << 16;
   for (int32_t y = y0; y < y1; ++y) {
+    const int32_t near_from = outline.from[size_t(y - y0)], near_to = outline.to[size_t(y - y0)];
+    if (near_from >= near_to) {
+      run(y, x0, x0, 0, 0, int32_t(step_x), int32_t(step_y));
+      continue;
+    }
     // Face pixel centre relative to the pivot, turned back into the bitmap.
     double dx = x0 + 0.5 - face_x - 0.5, dy = y + 0.5 - face_y - 0.5;
     int64_t px = rounded((c * dx + s * dy + pivot_x + 0.5) * kOne);
     int64_t py = rounded((-s * dx + c * dy + pivot_y + 0.5) * kOne);
-    // Only the steps that land inside the bitmap, found by division.
-    auto [lo_x, hi_x] = steps_inside(px, step_x, width, x1 - x0);
-    auto [lo_y, hi_y] = steps_inside(py, step_y, height, x1 - x0);
-    int64_t first = std::max(lo_x, lo_y), last = std::min(hi_x, hi_y);
+    // Only the steps near the outline that land inside the bitmap: all of
+    // them when both ends do (the bitmap is convex), else those found by
+    // division.
+    int64_t first = near_from - x0, last = near_to - x0;
+    auto inside = [&](int64_t k) {
+      const int64_t qx = px + k * step_x, qy = py + k * step_y;
+      return qx >= 0 && qy >= 0 && qx < width && qy < height;
+    };
+    if (!inside(first) || !inside(last - 1)) {
+      // (Without std::min and std::max, which this SSE2 routine would call
+      // rather than inline.)
+      auto [lo_x, hi_x] = steps_inside(px, step_x, width, x1 - x0);
+      auto [lo_y, hi_y] = steps_inside(py, step_y, height, x1 - x0);
+      first = lo_x > first ? lo_x : first, first = lo_y > first ? lo_y : first;
+      last = hi_x < last ? hi_x : last, last = hi_y < last ? hi_y : last;
+    }
     // Inside the bitmap both stay below 2^29: 32-bit steps suffice.
     if (first >= last) first = last = 0;
     run(y, x0 + int32_t(first), x0 + int32_t(last), int32_t(px + first * step_x), int32_t(py + first * step_y),
@@ -241,11 +273,15 @@ TurnedBitmap turn_bitmap(const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
   return turned;
 }
 
-void turn_bitmap_into(TurnedBitmap& turned, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
-                       int32_t face_x, int32_t face_y, double degrees, int32_t face_width, int32_t face_height) {
+// In SSE2 arithmetic, as turned_runs is.
+SSE2_ARITHMETIC void turn_bitmap_into(TurnedBitmap& turned, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
+                                      int32_t face_x, int32_t face_y, double degrees, int32_t face_width,
+                                      int32_t face_height) {
   const RowWalk walk = widest_row_walk();
+  std::shared_ptr<const TurnSource> made;
+  const TurnSource& source = source_of(bitmap, made);
   turned_runs(
-      bitmap, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height,
+      bitmap, source, pivot_x, pivot_y, face_x, face_y, degrees, face_width, face_height,
       [&](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
         turned.x = x0, turned.y = y0;
         turned.bitmap.width = x1 - x0, turned.bitmap.height = y1 - y0;
@@ -256,20 +292,22 @@ void turn_bitmap_into(TurnedBitmap& turned, const Bitmap& bitmap, int32_t pivot_
         uint32_t* row = turned.bitmap.pixels.data() + size_t(y - turned.y) * turned.bitmap.width;
         const int32_t from = first - turned.x, to = last - turned.x;
         std::fill(row, row + from, kUndrawn);
-        sample_turned_row(walk, row + from, bitmap, to - from, qx, qy, dqx, dqy);
+        sample_turned_row(walk, row + from, source.rows(), source.stride, to - from, qx, qy, dqx, dqy);
         std::fill(row + to, row + turned.bitmap.width, kUndrawn);
       });
 }
 
-void draw_turned_bitmap(Canvas& canvas, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y, int32_t face_x,
-                         int32_t face_y, double degrees) {
+SSE2_ARITHMETIC void draw_turned_bitmap(Canvas& canvas, const Bitmap& bitmap, int32_t pivot_x, int32_t pivot_y,
+                                        int32_t face_x, int32_t face_y, double degrees) {
   // Straight onto the canvas: no turned bitmap to fill, then copy again.
   const RowWalk walk = widest_row_walk();
+  std::shared_ptr<const TurnSource> made;
+  const TurnSource& source = source_of(bitmap, made);
   turned_runs(
-      bitmap, pivot_x, pivot_y, face_x, face_y, degrees, canvas.width, canvas.height,
+      bitmap, source, pivot_x, pivot_y, face_x, face_y, degrees, canvas.width, canvas.height,
       [](int32_t, int32_t, int32_t, int32_t) {},
       [&](int32_t y, int32_t first, int32_t last, int32_t qx, int32_t qy, int32_t dqx, int32_t dqy) {
         uint32_t* row = canvas.pixels.data() + size_t(y) * canvas.width;
-        sample_turned_row_drawn(walk, row + first, bitmap, last - first, qx, qy, dqx, dqy);
+        sample_turned_row_drawn(walk, row + first, source.rows(), source.stride, last - first, qx, qy, dqx, dqy);
       });
 }

@@ -3,14 +3,20 @@
 // bitmap is never drawn: what lies beneath shows through.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+struct TurnSource;
 
 struct Bitmap {
   int32_t width = 0;
   int32_t height = 0;
   std::vector<uint32_t> pixels;
+  // What turning it reads, worked out once (turn_source.h); null for a
+  // bitmap that is not decoded, whose turns work it out each time.
+  std::shared_ptr<const TurnSource> turn_source;
 
   uint32_t at(int32_t x, int32_t y) const { return pixels[size_t(y) * width + x]; }
 };
@@ -21,7 +27,8 @@ inline constexpr uint32_t kUndrawn = 0x000000;
 // per pixel, uncompressed, positive height), 256 colour entries of blue,
 // green, red, 0, then the rows bottom-up, each padded to 4 bytes. Every size
 // the header states is checked against the resource's own size; `what`
-// names the resource in the HostError.
+// names the resource in the HostError. The bitmap comes with its
+// turn_source.
 Bitmap decode_bitmap_resource(std::span<const uint8_t> bytes, const std::string& what);
 
 // The canvas: the face's size, black where nothing is drawn.

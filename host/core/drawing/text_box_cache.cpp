@@ -1,5 +1,6 @@
 #include "drawing/text_box_cache.h"
 
+#include <algorithm>
 #include <cstring>
 
 TextBoxStyle text_box_style(const StringElement& string) {
@@ -29,8 +30,12 @@ void TextBoxCache::paint(Canvas& canvas, const StringElement& string, const char
   } else if (box.text != text) {
     redraw(box, text);
   }
-  for (int32_t y = 0; y < h; ++y)
-    for (int32_t x = 0; x < w; ++x)
-      canvas.put(int64_t{string.header.position.x} + x, int64_t{string.header.position.y} + y,
-                 box.pixels[size_t(y) * w + x]);
+  // Clipped to the canvas once, then whole rows, pure black included: a
+  // box covers what lies beneath.
+  const int64_t at_x = string.header.position.x, at_y = string.header.position.y;
+  const int64_t left = std::max<int64_t>(0, -at_x), right = std::min<int64_t>(w, canvas.width - at_x);
+  const int64_t top = std::max<int64_t>(0, -at_y), bottom = std::min<int64_t>(h, canvas.height - at_y);
+  for (int64_t y = top; y < bottom && left < right; ++y)
+    std::memcpy(canvas.pixels.data() + size_t(at_y + y) * canvas.width + size_t(at_x + left),
+                box.pixels.data() + size_t(y) * w + left, size_t(right - left) * 4);
 }

@@ -2,6 +2,8 @@
 
 #include <immintrin.h>
 
+#include "drawing/canvas.h"
+
 namespace {
 
 template <bool kDrawnOnly>
@@ -59,44 +61,52 @@ __attribute__((target("sse2"))) void walk_four_at_once(uint32_t* to, const uint3
   walk_one_by_one<kDrawnOnly>(to + i, from, stride, count - i, qx + i * dqx, qy + i * dqy, dqx, dqy);
 }
 
+// Eight points' pixels, gathered: each lane's offset as in offsets4.
+__attribute__((target("avx2"))) inline __m256i offsets8(__m256i x, __m256i y, __m256i by) {
+  const __m256i row_half = _mm256_set1_epi32(int32_t(0xFFFF0000u));
+  return _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(y, row_half), _mm256_srli_epi32(x, 16)), by);
+}
+
 template <bool kDrawnOnly>
 __attribute__((target("avx2"))) void walk_eight_at_once(uint32_t* to, const uint32_t* from, int32_t stride,
                                                          int32_t count, int32_t qx, int32_t qy, int32_t dqx,
                                                          int32_t dqy) {
   const __m256i by = _mm256_set1_epi32(int32_t(uint32_t(stride) << 16 | 1u));
-  const __m256i row_half = _mm256_set1_epi32(int32_t(0xFFFF0000u));
-  __m256i x = _mm256_setr_epi32(qx, qx + dqx, qx + 2 * dqx, qx + 3 * dqx, qx + 4 * dqx, qx + 5 * dqx, qx + 6 * dqx,
-                                qx + 7 * dqx);
-  __m256i y = _mm256_setr_epi32(qy, qy + dqy, qy + 2 * dqy, qy + 3 * dqy, qy + 4 * dqy, qy + 5 * dqy, qy + 6 * dqy,
-                                qy + 7 * dqy);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i x = added(_mm256_set1_epi32(qx), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dqx)));
+  __m256i y = added(_mm256_set1_epi32(qy), _mm256_mullo_epi32(lane, _mm256_set1_epi32(dqy)));
   const __m256i step_x = _mm256_set1_epi32(8 * dqx), step_y = _mm256_set1_epi32(8 * dqy);
+  const __m256i undrawn = _mm256_set1_epi32(int32_t(kUndrawn));
   const auto* base = reinterpret_cast<const int*>(from);
   int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
-    __m256i at = _mm256_madd_epi16(_mm256_or_si256(_mm256_and_si256(y, row_half), _mm256_srli_epi32(x, 16)), by);
-    __m256i source = _mm256_i32gather_epi32(base, at, 4);
+    __m256i source = _mm256_i32gather_epi32(base, offsets8(x, y, by), 4);
     auto* target = reinterpret_cast<__m256i*>(to + i);
-    if (kDrawnOnly) {
-      __m256i keep = _mm256_cmpeq_epi32(source, _mm256_set1_epi32(int32_t(kUndrawn)));
-      source = _mm256_blendv_epi8(source, _mm256_loadu_si256(target), keep);
-    }
+    if (kDrawnOnly) source = _mm256_blendv_epi8(source, _mm256_loadu_si256(target), _mm256_cmpeq_epi32(source, undrawn));
     _mm256_storeu_si256(target, source);
     x = added(x, step_x), y = added(y, step_y);
   }
-  walk_four_at_once<kDrawnOnly>(to + i, from, stride, count - i, qx + i * dqx, qy + i * dqy, dqx, dqy);
+  if (i == count) return;
+  // The last few through a lane mask: the lanes past the run's end load
+  // and store nothing, so their points may lie outside the bitmap.
+  const __m256i within = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), lane);
+  __m256i source = _mm256_mask_i32gather_epi32(undrawn, base, offsets8(x, y, by), within, 4);
+  auto* target = reinterpret_cast<int*>(to + i);
+  if (kDrawnOnly)
+    source = _mm256_blendv_epi8(source, _mm256_maskload_epi32(target, within), _mm256_cmpeq_epi32(source, undrawn));
+  _mm256_maskstore_epi32(target, within, source);
 }
 
 template <bool kDrawnOnly>
-void walk(RowWalk walk, uint32_t* to, const Bitmap& bitmap, int32_t count, int32_t qx, int32_t qy, int32_t dqx,
-          int32_t dqy) {
-  const uint32_t* from = bitmap.pixels.data();
+void walk(RowWalk walk, uint32_t* to, const uint32_t* from, int32_t stride, int32_t count, int32_t qx, int32_t qy,
+          int32_t dqx, int32_t dqy) {
   switch (walk) {
     case RowWalk::eight_at_once:
-      return walk_eight_at_once<kDrawnOnly>(to, from, bitmap.width, count, qx, qy, dqx, dqy);
+      return walk_eight_at_once<kDrawnOnly>(to, from, stride, count, qx, qy, dqx, dqy);
     case RowWalk::four_at_once:
-      return walk_four_at_once<kDrawnOnly>(to, from, bitmap.width, count, qx, qy, dqx, dqy);
+      return walk_four_at_once<kDrawnOnly>(to, from, stride, count, qx, qy, dqx, dqy);
     case RowWalk::one_by_one:
-      return walk_one_by_one<kDrawnOnly>(to, from, bitmap.width, count, qx, qy, dqx, dqy);
+      return walk_one_by_one<kDrawnOnly>(to, from, stride, count, qx, qy, dqx, dqy);
   }
 }
 
@@ -119,12 +129,12 @@ RowWalk widest_row_walk() {
   return widest;
 }
 
-void sample_turned_row(RowWalk walk_by, uint32_t* to, const Bitmap& bitmap, int32_t count, int32_t qx, int32_t qy,
-                       int32_t dqx, int32_t dqy) {
-  walk<false>(walk_by, to, bitmap, count, qx, qy, dqx, dqy);
+void sample_turned_row(RowWalk walk_by, uint32_t* to, const uint32_t* from, int32_t stride, int32_t count, int32_t qx,
+                       int32_t qy, int32_t dqx, int32_t dqy) {
+  walk<false>(walk_by, to, from, stride, count, qx, qy, dqx, dqy);
 }
 
-void sample_turned_row_drawn(RowWalk walk_by, uint32_t* to, const Bitmap& bitmap, int32_t count, int32_t qx,
-                             int32_t qy, int32_t dqx, int32_t dqy) {
-  walk<true>(walk_by, to, bitmap, count, qx, qy, dqx, dqy);
+void sample_turned_row_drawn(RowWalk walk_by, uint32_t* to, const uint32_t* from, int32_t stride, int32_t count,
+                             int32_t qx, int32_t qy, int32_t dqx, int32_t dqy) {
+  walk<true>(walk_by, to, from, stride, count, qx, qy, dqx, dqy);
 }

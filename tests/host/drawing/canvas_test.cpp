@@ -129,14 +129,25 @@ TEST(Bitmap, TurnDrawnStraightMatchesTheKeptTurnedPicture) {
 // lies within 1/16 pixel of a bitmap pixel's edge may take either side;
 // everywhere else the two must agree, and no face pixel outside the turned
 // bitmap may be drawn. Pivots on and far off the face, every eighth of a
-// turn and the angles between.
+// turn and the angles between; a card drawn all over, and a round one with
+// a spoke, pure black round them, whose turns sample only near what is
+// drawn, 64 pixels wide so that its rows are read at a wider stride.
 TEST(Bitmap, TurnTakesThePicturePixelUnderEachFaceCentre) {
-  Bitmap card{31, 23, {}};
-  for (int32_t i = 0; i < card.width * card.height; ++i) card.pixels.push_back(0x010000u + uint32_t(i));
+  Bitmap full{31, 23, {}};
+  for (int32_t i = 0; i < full.width * full.height; ++i) full.pixels.push_back(0x010000u + uint32_t(i));
+  Bitmap round{64, 23, {}};
+  for (int32_t y = 0; y < round.height; ++y)
+    for (int32_t x = 0; x < round.width; ++x) {
+      const bool disc = (x - 20) * (x - 20) + (y - 11) * (y - 11) <= 100, spoke = y == 11 && x >= 20;
+      round.pixels.push_back(disc || spoke ? 0x020000u + uint32_t(y * round.width + x) : kUndrawn);
+    }
   struct Case {
+    const Bitmap* card;
     int32_t pivot_x, pivot_y, face_x, face_y;
-  } cases[] = {{15, 11, 30, 30}, {0, 0, 30, 30}, {30, 22, 5, 50}, {15, 11, -10, 30}, {15, 11, 70, -5}};
+  } cases[] = {{&full, 15, 11, 30, 30}, {&full, 0, 0, 30, 30},  {&full, 30, 22, 5, 50}, {&full, 15, 11, -10, 30},
+               {&full, 15, 11, 70, -5}, {&round, 20, 11, 32, 30}, {&round, 63, 0, 40, 20}, {&round, 20, 11, -30, 5}};
   for (const Case& c : cases) {
+    const Bitmap& card = *c.card;
     for (double degrees = -45; degrees <= 360; degrees += 7.5) {
       Canvas canvas(64, 60);
       draw_turned_bitmap(canvas, card, c.pivot_x, c.pivot_y, c.face_x, c.face_y, degrees);
@@ -151,9 +162,10 @@ TEST(Bitmap, TurnTakesThePicturePixelUnderEachFaceCentre) {
           bool inside = u >= 0 && v >= 0 && u < card.width && v < card.height;
           uint32_t expected = inside ? card.at(int32_t(u), int32_t(v)) : kUndrawn;
           if (canvas.at(x, y) != expected && ++mismatches <= 3)
-            ADD_FAILURE() << degrees << " degrees about (" << c.pivot_x << ", " << c.pivot_y << ") on (" << c.face_x
-                          << ", " << c.face_y << "): face pixel (" << x << ", " << y << ") expected " << std::hex
-                          << expected << ", got " << canvas.at(x, y) << std::dec;
+            ADD_FAILURE() << card.width << " x " << card.height << " card, " << degrees << " degrees about ("
+                          << c.pivot_x << ", " << c.pivot_y << ") on (" << c.face_x << ", " << c.face_y
+                          << "): face pixel (" << x << ", " << y << ") expected " << std::hex << expected << ", got "
+                          << canvas.at(x, y) << std::dec;
         }
     }
   }

@@ -1,5 +1,7 @@
 #include "drawing/turned_row.h"
 
+#include "drawing/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,8 +28,9 @@ void expect_walks_pick_as_the_rule(const Bitmap& bitmap, const Run& r, const cha
   const uint32_t beneath = 0x00ABCDEFu;
   for (RowWalk walk : row_walks()) {
     std::vector<uint32_t> row(size_t(r.count) + 1, beneath), drawn(size_t(r.count) + 1, beneath);
-    sample_turned_row(walk, row.data(), bitmap, r.count, r.qx, r.qy, r.dqx, r.dqy);
-    sample_turned_row_drawn(walk, drawn.data(), bitmap, r.count, r.qx, r.qy, r.dqx, r.dqy);
+    sample_turned_row(walk, row.data(), bitmap.pixels.data(), bitmap.width, r.count, r.qx, r.qy, r.dqx, r.dqy);
+    sample_turned_row_drawn(walk, drawn.data(), bitmap.pixels.data(), bitmap.width, r.count, r.qx, r.qy, r.dqx,
+                            r.dqy);
     int mismatches = 0;
     for (int32_t k = 0; k <= r.count; ++k) {
       uint32_t expected = beneath, expected_drawn = beneath;
