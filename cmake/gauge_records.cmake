@@ -20,9 +20,10 @@
 #                                     dist/), FALSE for NOT_SHIPPED
 #                   ART               its art source (absolute), or empty
 #                   ON_PROJECT_SHEET  TRUE for ON_PROJECT_SHEET
+#                 and in the Windows build, for a gauge of GAUGE_FOLDERS:
 #                   ANIMATION         its ANIMATION scenario (absolute)
 #                 and from gauge_picture.cmake and gauge_animation.cmake
-#                 (Windows build): PICTURE_MADE, PICTURE_COMMITTED,
+#                 PICTURE_MADE, PICTURE_COMMITTED,
 #                 RENDER_ARGUMENTS, ANIMATION_MADE, ANIMATION_COMMITTED.
 #                 Its module, <gauge>_module (Windows build), holds what
 #                 the module's tests read: GAUGE_SETTINGS,
