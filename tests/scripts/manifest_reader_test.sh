@@ -19,7 +19,7 @@ printf '%s\n' \
   "settings${tab}/dist/A.gau${tab}/a.scn" \
   "bench_sweep${tab}/dist/A.gau${tab}0x2D=1" \
   "bench_sweep${tab}/dist/A.gau${tab}0x28=1" \
-  "routine_cost${tab}/cost/driver${tab}A${tab}one two/2 three-four" \
+  "routine_cost${tab}/cost/a driver${tab}A" \
   "fuzz_target${tab}/fuzz/f${tab}/corpus/f${tab}256${tab}" >"$tree/manifest.tsv"
 
 # case: kind | first field (- for none) | what manifest prints, lines joined by |
@@ -29,7 +29,7 @@ cases=(
   "settings|/dist/A.gau.old|/old.scn"
   "bench_sweep|/dist/A.gau|0x2D=1|0x28=1"
   "bench_sweep|/dist/A|"
-  "routine_cost|-|/cost/driver${tab}A${tab}one two/2 three-four"
+  "routine_cost|-|/cost/a driver${tab}A"
   "fuzz_target|-|/fuzz/f${tab}/corpus/f${tab}256${tab}"
   "animation|-|"
 )
