@@ -23,9 +23,9 @@
 #   fuzz_target FILE CORPUS MAX_LEN SEEDS   a libFuzzer target, its kept
 #                               corpus, its longest input and its folder of
 #                               further seeds (or nothing)
-#   routine_cost DRIVER MODULE ROUTINES     a routine cost driver, its
-#                               module's name and the routines it counts,
-#                               separated by spaces
+#   routine_cost DRIVER MODULE  a routine cost driver and its module's
+#                               name (the driver names the routines it
+#                               counts: DRIVER --routines)
 # No field holds a tab or a line end, and only the last may be empty.
 # write_build_manifest(), called once every record is known
 # (gauge_records.cmake), writes it from the records, in this order: the
@@ -119,9 +119,7 @@ function(write_build_manifest)
   gauge_records(drivers routine_cost)
   foreach(driver ${drivers})
     gauge_record(module ${driver} COST_MODULE)
-    gauge_record(routines ${driver} ROUTINES)
-    list(JOIN routines " " routines)
-    manifest_fact(routine_cost "$<TARGET_FILE:${driver}>" ${module} "${routines}")
+    manifest_fact(routine_cost "$<TARGET_FILE:${driver}>" ${module})
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/manifest.tsv CONTENT "${facts}")
 endfunction()

@@ -20,9 +20,10 @@
 #                                     dist/), FALSE for NOT_SHIPPED
 #                   ART               its art source (absolute), or empty
 #                   ON_PROJECT_SHEET  TRUE for ON_PROJECT_SHEET
+#                 and in the Windows build, for a gauge of GAUGE_FOLDERS:
 #                   ANIMATION         its ANIMATION scenario (absolute)
 #                 and from gauge_picture.cmake and gauge_animation.cmake
-#                 (Windows build): PICTURE_MADE, PICTURE_COMMITTED,
+#                 PICTURE_MADE, PICTURE_COMMITTED,
 #                 RENDER_ARGUMENTS, ANIMATION_MADE, ANIMATION_COMMITTED.
 #                 Its module, <gauge>_module (Windows build), holds what
 #                 the module's tests read: GAUGE_SETTINGS,
@@ -35,7 +36,7 @@
 #                 for a catalogue), RENDER_ARGUMENTS, PICTURE_MADE,
 #                 PICTURE_COMMITTED, ANIMATION_MADE, ANIMATION_COMMITTED
 #   fuzz_target   the fuzz target: CORPUS, MAX_LEN, SEEDS
-#   routine_cost  the driver: COST_MODULE (its module's name), ROUTINES
+#   routine_cost  the driver: COST_MODULE (its module's name)
 #   size_report   module_size_report: FILE
 #   release       release: FILE
 include_guard(GLOBAL)

@@ -3,6 +3,9 @@
 #include "cost_driver.h"
 #include "engine_start_panel.h"
 
+// Both levers a round.
+const char cost_routines[] = "switch_state/2";
+
 void cost_setup() {}
 
 double cost_round(long i) {

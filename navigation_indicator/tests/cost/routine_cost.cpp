@@ -6,6 +6,11 @@
 #include "import_table.h"
 #include "navigation_indicator.h"
 
+// The readout's cost with and without the wsprintfA it calls.
+const char cost_routines[] =
+    "to_icon_state from_icon_state gs_flag_state bc_lamp_state nav_flag_state card_rotation "
+    "course_readout_text course_knob_left course_knob_right wsprintfA course_readout_text-wsprintfA";
+
 namespace {
 
 uint32_t events_sent;

@@ -4,6 +4,8 @@
 #include "cost_driver.h"
 #include "course_indicator.h"
 
+const char cost_routines[] = "to_from_flag_state course_readout_text";
+
 namespace {
 char text[4];
 }
