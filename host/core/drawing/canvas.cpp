@@ -2,14 +2,13 @@
 
 #include "image_files/image_limits.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
 #include "base/host_error.h"
+#include "drawing/drawn_rows.h"
 #include "drawing/sse2_arithmetic.h"
 #include "drawing/turn_source.h"
 #include "drawing/turned_row.h"
@@ -66,78 +65,13 @@ Bitmap decode_bitmap_resource(std::span<const uint8_t> bytes, const std::string&
   return bitmap;
 }
 
-// Copies a row of pixels over `to`, leaving it where `from` is pure black.
-// Four pixels at a time with SSE2 (every x86 processor gaugehost runs on),
-// then one by one.
-__attribute__((target("sse2"))) static void copy_drawn_sse2(uint32_t* to, const uint32_t* from, size_t count) {
-  size_t i = 0;
-  const __m128i undrawn = _mm_set1_epi32(int32_t(kUndrawn));
-  for (; i + 4 <= count; i += 4) {
-    __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-    __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
-    __m128i keep = _mm_cmpeq_epi32(source, undrawn);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
-                     _mm_or_si128(_mm_and_si128(keep, target), _mm_andnot_si128(keep, source)));
-  }
-  for (; i < count; ++i)
-    if (from[i] != kUndrawn) to[i] = from[i];
-}
-
-void copy_drawn(uint32_t* to, const uint32_t* from, size_t count) { copy_drawn_sse2(to, from, count); }
-
-// As copy_drawn, with what lies beneath read from `beneath` (a row, or one
-// colour repeated when `beneath_step` is 0) instead of from `to`: one pass
-// where a background and the first layer over it would take two.
-__attribute__((target("sse2"))) static void copy_drawn_over_sse2(uint32_t* to, const uint32_t* from,
-                                                                 const uint32_t* beneath, size_t beneath_step,
-                                                                 size_t count) {
-  size_t i = 0;
-  const __m128i undrawn = _mm_set1_epi32(int32_t(kUndrawn));
-  const __m128i colour = _mm_set1_epi32(int32_t(*beneath));
-  for (; i + 4 <= count; i += 4) {
-    __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-    __m128i under = beneath_step ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(beneath + i)) : colour;
-    __m128i keep = _mm_cmpeq_epi32(source, undrawn);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
-                     _mm_or_si128(_mm_and_si128(keep, under), _mm_andnot_si128(keep, source)));
-  }
-  for (; i < count; ++i) to[i] = from[i] != kUndrawn ? from[i] : beneath[i * beneath_step];
-}
-
-void copy_drawn_over(uint32_t* to, const uint32_t* from, const uint32_t* beneath, size_t beneath_step,
-                     size_t count) {
-  copy_drawn_over_sse2(to, from, beneath, beneath_step, count);
-}
-
-// Four pixels over `at`, left where `source` is pure black.
-__attribute__((target("sse2"))) static inline void put_drawn4(uint32_t* at, __m128i source) {
-  __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  __m128i keep = _mm_cmpeq_epi32(source, _mm_set1_epi32(int32_t(kUndrawn)));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
-                   _mm_or_si128(_mm_and_si128(keep, target), _mm_andnot_si128(keep, source)));
-}
-
-// Each pixel doubled: from's four pixels unpacked onto eight.
-__attribute__((target("sse2"))) static void copy_drawn_doubled_sse2(uint32_t* to, const uint32_t* from, size_t count) {
-  size_t i = 0;
-  for (; i + 4 <= count; i += 4) {
-    __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-    put_drawn4(to + 2 * i, _mm_unpacklo_epi32(source, source));
-    put_drawn4(to + 2 * i + 4, _mm_unpackhi_epi32(source, source));
-  }
-  for (; i < count; ++i)
-    if (from[i] != kUndrawn) to[2 * i] = to[2 * i + 1] = from[i];
-}
-
-void copy_drawn_doubled(uint32_t* to, const uint32_t* from, size_t count) { copy_drawn_doubled_sse2(to, from, count); }
-
 void draw_bitmap(Canvas& canvas, const Bitmap& bitmap, int32_t x, int32_t y) {
   // Clipped once to the canvas, then row copies that skip pure black.
   int64_t left = std::max<int64_t>(0, -int64_t{x}), right = std::min<int64_t>(bitmap.width, int64_t{canvas.width} - x);
   int64_t top = std::max<int64_t>(0, -int64_t{y}), bottom = std::min<int64_t>(bitmap.height, int64_t{canvas.height} - y);
   if (left >= right) return;
   for (int64_t row = top; row < bottom; ++row)
-    copy_drawn_sse2(canvas.pixels.data() + size_t(y + row) * canvas.width + size_t(x + left),
+    copy_drawn(canvas.pixels.data() + size_t(y + row) * canvas.width + size_t(x + left),
                bitmap.pixels.data() + size_t(row) * bitmap.width + left, size_t(right - left));
 }
 

@@ -45,18 +45,6 @@ struct Canvas : Bitmap {
 
 // Top left corner of the bitmap at (x, y); pure black left undrawn.
 void draw_bitmap(Canvas& canvas, const Bitmap& bitmap, int32_t x, int32_t y);
-// One row of `count` pixels over `to`, left as it is where `from` is pure
-// black.
-void copy_drawn(uint32_t* to, const uint32_t* from, size_t count);
-// The same over what `beneath` holds: each pixel of `to` takes `from`'s
-// where it is drawn, else `beneath`'s, a row of `count` pixels when
-// `beneath_step` is 1, one colour when it is 0.
-void copy_drawn_over(uint32_t* to, const uint32_t* from, const uint32_t* beneath, size_t beneath_step,
-                     size_t count);
-// As copy_drawn, each of the `count` pixels of `from` over two of `to`: a
-// row drawn at scale 2.
-void copy_drawn_doubled(uint32_t* to, const uint32_t* from, size_t count);
-
 // The bitmap turned `degrees` clockwise about its pixel `pivot_x, pivot_y`
 // set on the face point `face_x, face_y`: the part that lies on a face of
 // the given size, as a bitmap whose top left corner stands at (x, y),

@@ -8,19 +8,8 @@
 // at a time, where the processor has the instructions.
 #pragma once
 #include <cstdint>
-#include <vector>
 
-
-enum class RowWalk {
-  one_by_one,
-  four_at_once,   // SSE2
-  eight_at_once,  // AVX2, with its gathering loads
-};
-
-// The walks this processor runs, narrowest first.
-const std::vector<RowWalk>& row_walks();
-// The widest of them: what the turns use.
-RowWalk widest_row_walk();
+#include "drawing/row_walk.h"
 
 // The row written over `to[0, count)`.
 void sample_turned_row(RowWalk walk, uint32_t* to, const uint32_t* from, int32_t stride, int32_t count, int32_t qx,

@@ -5,15 +5,47 @@
 #include "jobs/copy_floor.h"
 #include "panel/loaded_face.h"
 
+namespace {
+
+// The swept variables' values, to sweep them again from where they stood.
+struct SweepStart {
+  SimulatorModel& model;
+  std::vector<std::pair<uint32_t, double>> values;
+  SweepStart(SimulatorModel& m, const std::vector<VariableSetting>& sweeps) : model(m) {
+    for (const VariableSetting& s : sweeps) values.emplace_back(s.variable, m.value(s.variable));
+  }
+  void restore() const {
+    for (auto it = values.rbegin(); it != values.rend(); ++it) model.set(it->first, it->second);
+  }
+};
+
+void sweep(SimulatorModel& model, const std::vector<VariableSetting>& sweeps) {
+  for (const VariableSetting& s : sweeps) model.set(s.variable, model.value(s.variable) + s.number);
+}
+
+}  // namespace
+
 BenchFigures bench_frames(GaugeInstallation& gauge, SimulatorModel& model, long frames,
                           const std::vector<VariableSetting>& sweeps, double (*seconds_now)()) {
   gauge.tick();  // bitmaps decoded, text painter warm
+  const SweepStart from(model, sweeps);
 
-  // The frames, timed whole and by phase.
-  double update = 0, generate = 0, draw = 0;
+  // The frames timed whole, with no clock read between them: a read costs
+  // as much as a small gauge's frame.
   double start = seconds_now();
   for (long f = 0; f < frames; ++f) {
-    for (const VariableSetting& s : sweeps) model.set(s.variable, model.value(s.variable) + s.number);
+    sweep(model, sweeps);
+    gauge.update();
+    gauge.generate();
+    gauge.draw();
+  }
+  double frame_time = (seconds_now() - start) / frames;
+
+  // The same frames again, swept from the same values, timed by phase.
+  from.restore();
+  double update = 0, generate = 0, draw = 0;
+  for (long f = 0; f < frames; ++f) {
+    sweep(model, sweeps);
     double t0 = seconds_now();
     gauge.update();
     double t1 = seconds_now();
@@ -23,7 +55,6 @@ BenchFigures bench_frames(GaugeInstallation& gauge, SimulatorModel& model, long 
     double t3 = seconds_now();
     update += t1 - t0, generate += t2 - t1, draw += t3 - t2;
   }
-  double frame_time = (seconds_now() - start) / frames;
 
   const Canvas& drawn = *gauge.host().canvas();
   Canvas floor_canvas(drawn.width, drawn.height);
@@ -51,10 +82,31 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
   for (size_t i = 0; i < count; ++i) numbers[i] = canvas_number(i);
   std::vector<uint8_t> changed(size_t(frames) * count);
 
-  double update = 0, generate = 0, draw = 0, compose = 0;
+  // The frames timed whole, with no clock read between them (a read costs
+  // as much as a small gauge's frame), noting which gauges changed.
+  const SweepStart from(model, sweeps);
   double start = seconds_now();
   for (long f = 0; f < frames; ++f) {
-    for (const VariableSetting& s : sweeps) model.set(s.variable, model.value(s.variable) + s.number);
+    sweep(model, sweeps);
+    for (Panel::Gauge& g : panel.gauges()) {
+      g.installation->update();
+      g.installation->generate();
+      g.installation->draw();
+    }
+    panel.compose();
+    for (size_t i = 0; i < count; ++i) {
+      uint64_t now = canvas_number(i);
+      changed[size_t(f) * count + i] = now != numbers[i];
+      numbers[i] = now;
+    }
+  }
+  double frame_time = (seconds_now() - start) / frames;
+
+  // The same frames again, swept from the same values, timed by phase.
+  from.restore();
+  double update = 0, generate = 0, draw = 0, compose = 0;
+  for (long f = 0; f < frames; ++f) {
+    sweep(model, sweeps);
     for (Panel::Gauge& g : panel.gauges()) {
       double t0 = seconds_now();
       g.installation->update();
@@ -68,13 +120,7 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
     double t4 = seconds_now();
     panel.compose();
     compose += seconds_now() - t4;
-    for (size_t i = 0; i < count; ++i) {
-      uint64_t now = canvas_number(i);
-      changed[size_t(f) * count + i] = now != numbers[i];
-      numbers[i] = now;
-    }
   }
-  double frame_time = (seconds_now() - start) / frames;
 
   // Each gauge's spans onto a face-sized canvas of its own, then each
   // canvas's rows onto the panel once.
@@ -83,8 +129,8 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
   struct Floor {
     Canvas canvas;
     std::vector<Span> spans;
-    int32_t x, y;
     Bitmap shown;
+    std::vector<Span> on_panel;  // shown at the gauge's place
   };
   std::vector<Floor> floors;
   size_t elements = 0, floor_pixels = 0;
@@ -94,8 +140,9 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
     Bitmap shown{drawn.width * s, drawn.height * s, std::vector<uint32_t>(size_t(drawn.width) * s * drawn.height * s)};
     for (int32_t y = 0; y < shown.height; ++y)
       for (int32_t x = 0; x < shown.width; ++x) shown.pixels[size_t(y) * shown.width + x] = drawn.at(x / s, y / s);
-    floors.push_back({Canvas(drawn.width, drawn.height), drawn_spans(g.installation->host()), g.placement->x,
-                      g.placement->y, std::move(shown)});
+    floors.push_back({Canvas(drawn.width, drawn.height), drawn_spans(g.installation->host()), std::move(shown), {}});
+    const Bitmap& kept = floors.back().shown;
+    floors.back().on_panel = {{kept.pixels.data(), kept.width, kept.height, g.placement->x, g.placement->y}};
     elements += floors.back().spans.size();
     for (const Span& s : floors.back().spans) floor_pixels += size_t(s.width) * s.height;
   }
@@ -105,8 +152,7 @@ BenchFigures bench_panel_frames(Panel& panel, SimulatorModel& model, long frames
     for (size_t i = 0; i < count; ++i) {
       Floor& floor = floors[i];
       copy_spans(floor.canvas, floor.spans);
-      if (changed[size_t(f) * count + i])
-        copy_spans(panel_floor, {{floor.shown.pixels.data(), floor.shown.width, floor.shown.height, floor.x, floor.y}});
+      if (changed[size_t(f) * count + i]) copy_spans(panel_floor, floor.on_panel);
     }
   double floor_time = (seconds_now() - start) / frames;
   size_t changes = 0;

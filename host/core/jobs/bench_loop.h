@@ -12,6 +12,11 @@
 // each frame is every gauge's floor, then the picture of each gauge whose
 // canvas changed in that frame copied once onto the panel, row by row, as
 // large as the panel shows it (a face at scale 2 twice as wide and high).
+//
+// The frames are timed whole, with no clock read between them; then the
+// same frames, each swept variable set back to where it stood, are timed
+// again phase by phase (update, generate, draw and on a panel compose),
+// whose clock reads the frame's figure leaves out.
 #pragma once
 #include <cstddef>
 #include <string>

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "drawing/drawn_rows.h"
+
 namespace {
 
 // Panel pixels [from, to) of one row of a face placed at panel column

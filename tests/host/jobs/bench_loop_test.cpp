@@ -25,30 +25,31 @@ TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
   BenchFigures b =
       bench_frames(session.installation(), model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
 
-  // Per frame four readings, one second apart: one for each phase; the
-  // loop's own start and end add one second over all frames, the floor's
-  // two readings one second.
+  // The frames timed whole read the clock only at their start and end: one
+  // second over all frames, as the floor's two readings. Timed again by
+  // phase, each frame reads it four times, a second apart.
+  EXPECT_EQ(b.frame, 1.0 / frames);
   EXPECT_EQ(b.update, 1);
   EXPECT_EQ(b.generate, 1);
   EXPECT_EQ(b.draw, 1);
-  EXPECT_EQ(b.frame, (4.0 * frames + 1) / frames);
   EXPECT_EQ(b.floor, 1.0 / frames);
-  EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step";
+  EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step, the phases' frames swept from the start again";
   EXPECT_EQ(b.elements, session.graph().gauges[0].elements.size()) << "every element of the test gauge is drawn";
   EXPECT_EQ(b.width, 64);
   EXPECT_EQ(b.height, 64);
 
   std::string report = bench_report("T.gau", b, "  painter\n");
   EXPECT_NE(report.find("bench T.gau floor_us 250000.000\n"), std::string::npos) << report;
-  EXPECT_NE(report.find("  painter\n  frame / floor  17.00\n"), std::string::npos) << report;
-  EXPECT_NE(report.find("bench T.gau frame_over_floor 17.000\n"), std::string::npos) << report;
-  EXPECT_NE(report.find("bench T.gau core_at_25_fps 106.250\n"), std::string::npos)
-      << "25 frames of 17 / 4 seconds:\n" << report;
+  EXPECT_NE(report.find("  painter\n  frame / floor   1.00\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("bench T.gau frame_over_floor 1.000\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("bench T.gau core_at_25_fps 6.250\n"), std::string::npos)
+      << "25 frames of 1 / 4 seconds:\n" << report;
   EXPECT_EQ(report.find("compose"), std::string::npos) << "a lone gauge composes no panel:\n" << report;
 }
 
-// On a panel of three gauges each frame reads the clock four times a gauge
-// and twice for composing the picture.
+// On a panel of three gauges the frames timed whole read the clock at their
+// start and end; timed by phase, each reads it four times a gauge and twice
+// for composing the picture.
 TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
   std::string dir = testing::TempDir() + "bench_loop_panel";
   std::filesystem::create_directories(dir);
@@ -63,9 +64,9 @@ TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
   EXPECT_EQ(b.update, 3);
   EXPECT_EQ(b.draw, 3);
   EXPECT_EQ(b.compose, 1);
-  EXPECT_EQ(b.frame, (14.0 * frames + 1) / frames);
+  EXPECT_EQ(b.frame, 1.0 / frames);
   EXPECT_EQ(b.floor, 1.0 / frames);
-  EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step once, for every gauge";
+  EXPECT_EQ(model.value(0x2D), 40) << "each frame's sweep adds its step once, for every gauge, from the start again";
   EXPECT_EQ(b.gauges, 3u);
   EXPECT_EQ(b.changed, 2) << "the readout and the test gauge show the swept course; the knob does not";
   EXPECT_EQ(b.elements, 2u + 3u + 7u) << "every element of every gauge is drawn";
