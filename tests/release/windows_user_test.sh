@@ -196,7 +196,7 @@ C:\Panel Tools|gaugehost.exe view README.txt|README.txt: |not a 32-bit Windows l
 C:\Panel Tools|gaugehost.exe bitmaps panel\four_gauges.scn "My Bitmaps"|panel\four_gauges.scn: |not a 32-bit Windows library
 C:\Panel Tools|gaugehost.exe run "My Checks\none.scn"|My Checks\none.scn: |cannot open the scenario
 C:\Panel Tools|gaugehost.exe render "panel\no panel.panel" -o x.png|panel\no panel.panel: |cannot open the panel file
-C:\Panel Tools|gaugehost.exe render ZEPT_NAVDIAL.gau -o "No Folder\nav.png"|cannot write No Folder\nav.png|
+C:\Panel Tools|gaugehost.exe render ZEPT_NAVDIAL.gau -o "No Folder\nav.png"|cannot write No Folder\nav.png: |its folder does not exist
 C:\Panel Tools|gaugehost.exe inspect ZEPT_NAVDIAL.gau --catalogue "My Gauges\my.catalogue"|My Gauges\my.catalogue: |cannot open the catalogue file
 C:\Panel Tools|gaugehost.exe render ZEPT_NAVDIAL.gau -o x.png --settings "My Gauges\away.scn"|My Gauges\away.scn: |cannot open the settings file
 C:\My Panels|"C:\Panel Tools\gaugehost.exe" render broken.panel -o x.png|broken.panel:2: ..\My Gauges\NO_SUCH.gau: no such file|

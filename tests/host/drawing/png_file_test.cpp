@@ -61,4 +61,32 @@ TEST(PngFile, RefusesAPictureLargerThanItWrites) {
   }
 }
 
+// A file that cannot be made says why, on the one line of its message.
+TEST(PngFile, SaysWhyItCannotWriteAFile) {
+  namespace fs = std::filesystem;
+  const fs::path folder = scratch("refusals");
+  fs::remove_all(folder);
+  fs::create_directories(folder / "a_folder.png");
+  std::ofstream(folder / "a_file") << "not a folder";
+  const struct {
+    const char* what;
+    fs::path path;
+    const char* why;
+  } cases[] = {
+      {"into a missing folder", folder / "no_folder" / "x.png", "its folder does not exist"},
+      {"onto a folder", folder / "a_folder.png", "it is a folder"},
+      {"into a file", folder / "a_file" / "x.png", "its folder is a file"},
+  };
+  Bitmap bitmap{1, 1, {0u}};
+  for (const auto& c : cases) {
+    try {
+      write_png(bitmap, c.path.string(), 1);
+      ADD_FAILURE() << c.what << ": was written";
+    } catch (const HostError& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot write " + c.path.string() + ": " + c.why) << c.what;
+    }
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace

@@ -66,7 +66,7 @@ TEST(ScenarioPlayer, RunTimeFaultsStopAtTheirLine) {
       {"module failing validation", "load broken_records.gau\n",
        "{s}:1: IconElement at ADDRESS has state_count 0; gaugehost takes 1 to 16"},
       {"render into a missing folder", "load host_test_gauge.gau\ntick\nrender no_folder/frame.png\n",
-       "{s}:3: cannot write no_folder/frame.png"},
+       "{s}:3: cannot write no_folder/frame.png: its folder does not exist"},
       {"click right of the face", "load host_test_gauge.gau\nclick 64 10\n",
        "{s}:2: point (64, 10) lies outside the 64 x 64 face"},
       {"expect-cursor below the face", "load host_test_gauge.gau\nexpect-cursor 10 64 -1\n",
