@@ -10,6 +10,10 @@ std::string read_text_file(const std::string& path, const std::string& kind) {
   if (!in) throw HostError(path + ": cannot open the " + kind);
   std::stringstream text;
   text << in.rdbuf();
+  // Notepad's "Unicode" is UTF-16, two bytes a character: read as bytes, its
+  // first line would be refused for the NUL beside its first letter.
+  if (text.view().starts_with("\xFF\xFE") || text.view().starts_with("\xFE\xFF"))
+    throw HostError(path + ": is UTF-16 text (Notepad's \"Unicode\"); save the " + kind + " as UTF-8");
   return text.str();
 }
 

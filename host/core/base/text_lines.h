@@ -9,7 +9,7 @@
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The file's bytes as they are. Throws HostError "<path>: cannot open the
-// <kind>" ("catalogue file", "scenario").
+// <kind>" ("catalogue file", "scenario"), and for a UTF-16 file.
 std::string read_text_file(const std::string& path, const std::string& kind);
 
 // The lines of a text, after its byte order mark, numbered from 1. A text

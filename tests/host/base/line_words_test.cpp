@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,29 @@ TEST(TextLines, NumbersEachLineWithoutItsEnd) {
     }
     EXPECT_EQ(got, c.lines) << c.text;
   }
+}
+
+// A file saved as Notepad's "Unicode" (UTF-16, either byte order) is
+// refused by name; one saved as UTF-8 is read with its byte order mark.
+TEST(ReadTextFile, RefusesUtf16AndReadsUtf8) {
+  struct Case {
+    std::string bytes, error;
+  } cases[] = {
+      {std::string("\xFF\xFE" "p\0a\0", 6), ": is UTF-16 text (Notepad's \"Unicode\"); save the panel file as UTF-8"},
+      {std::string("\xFE\xFF\0p\0a", 6), ": is UTF-16 text (Notepad's \"Unicode\"); save the panel file as UTF-8"},
+      {"\xEF\xBB\xBFpanel 10 10\r\n", ""},
+  };
+  const std::string path = testing::TempDir() + "read_text_file_test.panel";
+  for (const Case& c : cases) {
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    try {
+      EXPECT_EQ(read_text_file(path, "panel file"), c.bytes);
+      EXPECT_EQ(c.error, "") << "read, though it should be refused";
+    } catch (const HostError& e) {
+      EXPECT_EQ(std::string(e.what()), path + c.error);
+    }
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace
