@@ -14,6 +14,7 @@
 
 #include "base/host_error.h"
 #include "module_file/resource_module.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -32,12 +33,10 @@ std::string read_file(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A folder of its own under the test's temporary folder, not made yet.
-std::string fresh_folder(const std::string& name) {
-  fs::path folder = fs::path(testing::TempDir()) / ("gaugehost_bitmaps_" + name);
-  fs::remove_all(folder);
-  return folder.string();
-}
+// The test's own folder, in which each folder a test names is not made yet.
+struct BitmapsFolder : TestFolder {
+  BitmapsFolder() : TestFolder("gaugehost_bitmaps_") {}
+};
 
 struct ReadPng {
   int width = 0, height = 0, channels = 0;  // channels as the file stores them
@@ -77,9 +76,10 @@ TEST(BitmapsCommand, WritesEveryBitmapWithItsOwnColoursAndSaysWhere) {
     bool black_see_through;
     int channels;  // as the file stores them
   } cases[] = {{false, 3}, {true, 4}};
+  BitmapsFolder scratch;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.black_see_through ? "--transparent" : "opaque black");
-    const std::string folder = fresh_folder(c.black_see_through ? "see_through" : "opaque") + "/made/too";
+    const std::string folder = scratch.path(c.black_see_through ? "see_through" : "opaque") + "/made/too";
     std::vector<std::string> lines = write_all(folder, c.black_see_through);
     EXPECT_EQ(lines, (std::vector<std::string>{"bitmap 0x000A, 2 x 1: " + folder + "/000a.png",
                                                "bitmap 0x0200, 3 x 2: " + folder + "/0200.png"}));
@@ -105,7 +105,8 @@ TEST(BitmapsCommand, WritesEveryBitmapWithItsOwnColoursAndSaysWhere) {
 }
 
 TEST(BitmapsCommand, WritesNothingWhenAFileItWouldWriteExists) {
-  const std::string folder = fresh_folder("kept");
+  BitmapsFolder scratch;
+  const std::string folder = scratch.path("kept");
   fs::create_directories(folder);
   std::ofstream(fs::path(folder) / "0200.png") << "a painter's own";
   try {
@@ -119,7 +120,8 @@ TEST(BitmapsCommand, WritesNothingWhenAFileItWouldWriteExists) {
 }
 
 TEST(BitmapsCommand, RefusesWhatItCannotTakeNamingIt) {
-  const std::string file_in_the_way = fresh_folder("a_file");
+  BitmapsFolder scratch;
+  const std::string file_in_the_way = scratch.path("a_file");
   std::ofstream(file_in_the_way) << "not a folder";
   ResourceModule broken_module = resource_module({{0x300, bitmap_resource(2, 1, kSmall)}});
   std::vector<uint8_t>& broken = broken_module.file;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/host_error.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ TEST(PngFile, RefusesAPictureLargerThanItWrites) {
 // A file that cannot be made says why, on the one line of its message.
 TEST(PngFile, SaysWhyItCannotWriteAFile) {
   namespace fs = std::filesystem;
-  const fs::path folder = scratch("refusals");
-  fs::remove_all(folder);
+  const TestFolder scratch_folder("png_file_test_");
+  const fs::path folder = scratch_folder.dir;
   fs::create_directories(folder / "a_folder.png");
   std::ofstream(folder / "a_file") << "not a folder";
   const struct {
@@ -86,7 +87,6 @@ TEST(PngFile, SaysWhyItCannotWriteAFile) {
       EXPECT_EQ(std::string(e.what()), "cannot write " + c.path.string() + ": " + c.why) << c.what;
     }
   }
-  fs::remove_all(folder);
 }
 
 }  // namespace

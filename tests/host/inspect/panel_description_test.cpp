@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "in_program_port.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -19,12 +20,11 @@ const char* const kTwoAndTest =
 // inspect on a panel: each gauge by its own name, which of its module's
 // gauges it is, where it stands and at what scale.
 TEST(PanelDescription, NamesEachGaugeWithItsModulePlaceAndScale) {
-  std::string dir = testing::TempDir() + "panel_description";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir + "/p.panel", std::ios::binary) << kTwoAndTest;
+  TestFolder folder("panel_description_");
+  const std::string file = folder.write("p.panel", kTwoAndTest);
   InProgramPort port;
   SimulatorModel model;
-  Panel panel(port, read_panel_file(dir + "/p.panel"), model);
+  Panel panel(port, read_panel_file(file), model);
   const std::string text = describe_panel(panel, model);
   for (const char* expected : {"210 x 80", "3 gauge(s) of 2 module(s)",
                                "gauge knob: GaugeHeader \"TWIN_KNOB\", gauge 1 of 2 in",

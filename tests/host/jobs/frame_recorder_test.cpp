@@ -11,24 +11,14 @@
 
 #include "base/host_error.h"
 #include "drawing/png_file.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A folder of its own per test, removed at the end.
-struct RecorderFolder {
-  std::string dir =
-      testing::TempDir() + "frame_recorder_" + testing::UnitTest::GetInstance()->current_test_info()->name();
-  RecorderFolder() {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~RecorderFolder() { fs::remove_all(dir); }
-  std::string path(const std::string& name) const { return dir + "/" + name; }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-  }
+struct RecorderFolder : TestFolder {
+  RecorderFolder() : TestFolder("frame_recorder_") {}
 };
 
 std::string bytes_of(const std::string& path) {

@@ -12,23 +12,14 @@
 #include "base/host_error.h"
 #include "in_program_port.h"
 #include "jobs/frame_recorder.h"
+#include "test_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunFolder {
-  std::string dir = testing::TempDir() + "scenario_run_" + testing::UnitTest::GetInstance()->current_test_info()->name();
-  RunFolder() {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~RunFolder() { fs::remove_all(dir); }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
+struct RunFolder : TestFolder {
+  RunFolder() : TestFolder("scenario_run_") {}
 };
 
 std::string bytes_of(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "in_program_port.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -47,10 +48,8 @@ TEST(SoakCycles, GrowthBetweenTheTwoReadingsFails) {
 }
 
 TEST(SoakCycles, ItsScenarioFailingBeforeAndAfterFails) {
-  std::string dir = testing::TempDir() + "soak_cycles_scenario";
-  std::filesystem::create_directories(dir);
-  std::string scenario = dir + "/fails.scn";
-  std::ofstream(scenario) << "load host_test_gauge.gau\nexpect-var 0x2D 1\n";
+  TestFolder folder("soak_cycles_");
+  const std::string scenario = folder.write("fails.scn", "load host_test_gauge.gau\nexpect-var 0x2D 1\n");
   testing::internal::CaptureStderr();
   SoakReport r = soak({.module = "host_test_gauge.gau", .cycles = 2, .scenario = scenario}, steady);
   testing::internal::GetCapturedStderr();
@@ -58,17 +57,15 @@ TEST(SoakCycles, ItsScenarioFailingBeforeAndAfterFails) {
             (std::vector<std::string>{"expected scenario " + scenario + " to pass before the cycles, got 1 failed expectation(s)",
                                       "expected scenario " + scenario + " to pass after the cycles, got 1 failed expectation(s)"}));
   EXPECT_NE(r.text.find("  scenario before the cycles: 1 expectation(s) failed\n"), std::string::npos) << r.text;
-  std::filesystem::remove_all(dir);
 }
 
 // A panel's every gauge soaked together: each module of it once, two
 // installations of each gauge, every call counted.
 TEST(SoakCycles, APanelSoaksEveryGaugeOfEveryModule) {
-  std::string dir = testing::TempDir() + "soak_cycles_panel";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir + "/p.panel") << "panel 200 80\ngauge knob two_gauges.gau\n"
-                                     "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n";
-  SoakReport panel = soak({.module = dir + "/p.panel", .cycles = 4}, steady);
+  TestFolder folder("soak_cycles_");
+  const std::string file = folder.write("p.panel", "panel 200 80\ngauge knob two_gauges.gau\n"
+                                                   "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n");
+  SoakReport panel = soak({.module = file, .cycles = 4}, steady);
   SoakReport one = soak({.module = "host_test_gauge.gau", .cycles = 4}, steady);
   EXPECT_EQ(panel.failures, std::vector<std::string>{});
   EXPECT_NE(panel.text.find("p.panel: 4 cycles, two installations each"), std::string::npos) << panel.text;

@@ -11,22 +11,13 @@
 #include "drawing/png_file.h"
 #include "in_program_port.h"
 #include "model/simulator_model.h"
+#include "test_folder.h"
 
 namespace {
 
 // A folder of its own per test for panel files and what they name.
-struct PanelFolder {
-  std::string dir = testing::TempDir() + "panel_" + testing::UnitTest::GetInstance()->current_test_info()->name();
-  PanelFolder() {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  ~PanelFolder() { std::filesystem::remove_all(dir); }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-  }
+struct PanelFolder : TestFolder {
+  PanelFolder() : TestFolder("panel_") {}
 };
 
 const char* const kTwoAndTest =

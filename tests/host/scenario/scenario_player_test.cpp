@@ -11,25 +11,16 @@
 #include <regex>
 
 #include "in_program_port.h"
+#include "test_folder.h"
 
 namespace {
 
 // A folder of its own per test, with the files a bad scenario names.
-struct ScenarioFolder {
-  std::string dir;
-  ScenarioFolder() {
-    const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
-    dir = testing::TempDir() + "scenario_player_" + t->name();
-    std::filesystem::remove_all(dir);
+struct ScenarioFolder : TestFolder {
+  ScenarioFolder() : TestFolder("scenario_player_") {
     std::filesystem::create_directories(dir + "/folder.gau");
     write("text.gau", "This is a text file, not a module.\n");
     write("empty.gau", "");
-  }
-  ~ScenarioFolder() { std::filesystem::remove_all(dir); }
-  std::string write(const std::string& name, const std::string& text) const {
-    std::string path = dir + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
   }
 };
 
