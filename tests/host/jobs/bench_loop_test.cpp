@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "in_program_port.h"
+#include "test_folder.h"
 
 namespace {
 
@@ -51,13 +49,13 @@ TEST(BenchLoop, TimesEachPhaseAndTheFloorAndSweepsTheVariables) {
 // start and end; timed by phase, each reads it four times a gauge and twice
 // for composing the picture.
 TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
-  std::string dir = testing::TempDir() + "bench_loop_panel";
-  std::filesystem::create_directories(dir);
-  std::ofstream(dir + "/p.panel") << "panel 200 80\ngauge knob two_gauges.gau\n"
-                                     "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n";
+  const TestFolder folder("bench_loop_");
+  const std::string panel_file =
+      folder.write("p.panel", "panel 200 80\ngauge knob two_gauges.gau\n"
+                              "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n");
   InProgramPort port;
   SimulatorModel model;
-  Panel panel(port, read_panel_file(dir + "/p.panel"), model);
+  Panel panel(port, read_panel_file(panel_file), model);
   readings = 0;
   const long frames = 4;
   BenchFigures b = bench_panel_frames(panel, model, frames, {{.variable = 0x2D, .number = 10}}, one_second_per_reading);
@@ -83,11 +81,10 @@ TEST(BenchLoop, APanelsFrameIsEveryGaugesFrameThenComposing) {
 // with ":N" in the name, N past the panel's gauges keeping them all; and
 // the painter line is asked of the modules loaded.
 TEST(BenchLoop, LoadsTheFaceItIsGivenAndNamesItsReport) {
-  std::string dir = testing::TempDir() + "bench_loop_target";
-  std::filesystem::create_directories(dir);
-  const std::string panel = dir + "/p.panel";
-  std::ofstream(panel) << "panel 200 80\ngauge knob two_gauges.gau\n"
-                          "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n";
+  const TestFolder folder("bench_loop_");
+  const std::string panel =
+      folder.write("p.panel", "panel 200 80\ngauge knob two_gauges.gau\n"
+                              "gauge readout two_gauges.gau gauge=2 at=70,0\ngauge test host_test_gauge.gau at=136,0\n");
   struct Case {
     std::string path;
     size_t gauges;
