@@ -5,6 +5,12 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+# GCC 12 at -O2 takes a string concatenation in GoogleTest's own sources for
+# an overlapping copy (-Wrestrict); the code is not ours and the warning is
+# wrong, and left on it is the one warning every build prints.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(gtest PRIVATE -Wno-restrict)
+endif()
 # On Windows every program that links it starts GoogleTest's watcher thread
 # before its first test (tests/harness/watcher_started_first.cpp says why).
 if(WIN32)
